@@ -1,0 +1,39 @@
+# Shared build settings and helpers for every target of the project.
+
+set(QUORVEX_WARNINGS -Wall -Wextra -Wpedantic)
+set(QUORVEX_SOURCE_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content")
+
+# quorvex_library(NAME SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
+# One static library per folder; include paths are rooted at the project root,
+# so headers are included as "engine/core/GameObject.h".
+function(quorvex_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${QUORVEX_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC_DEPS})
+  endif()
+endfunction()
+
+# quorvex_test(NAME LABEL label SOURCES ... DEPS ...)
+# One GoogleTest executable, registered with CTest under its label
+# (unit, scene, interop, render, fuzz).
+function(quorvex_test name)
+  cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${QUORVEX_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    QUORVEX_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    QUORVEX_SOURCE_CONTENT_DIR="${QUORVEX_SOURCE_CONTENT_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABEL}" TIMEOUT ${ARG_TIMEOUT})
+endfunction()
