@@ -93,6 +93,11 @@ class GameObject final : public Object {
   friend class SceneManager;
 
   GameObject(std::string name, std::unique_ptr<Transform> transform);
+  struct CloneTag {};
+  // The copy made by a clone: same settings, the id the clone reserved, no components yet.
+  GameObject(const GameObject& original, CloneTag);
+  static void SetSceneRecursive(GameObject& object, Scene* scene);
+  std::vector<std::unique_ptr<GameObject>>& Container();
   static GameObject& Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
   Component& AttachComponent(std::unique_ptr<Component> component);
   void UpdateActiveInHierarchy(bool parentActive);

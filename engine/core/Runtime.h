@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -57,6 +59,8 @@ class Runtime {
   Random& random() { return random_; }
 
   // The service of type T, made on first use with T(Runtime&) or T().
+  // The service of type T, made on first use with T(Runtime&) or T(); an
+  // abstract service must have been installed with SetService.
   template <class T>
   T& GetService();
   // Installs a service in place of the default one (a backend, a test recorder).
@@ -98,6 +102,8 @@ class Runtime {
   void ActivateComponent(Component& component);    // Awake (once) and OnEnable when active
   void DeactivateComponent(Component& component);  // OnDisable when it had been enabled
   void DestroyComponentNow(Component& component);  // OnDisable, OnDestroy
+  // Removes an object tree at once: OnDisable and OnDestroy, then frees it.
+  void DestroyImmediate(GameObject& object);
   void ScheduleDestroy(GameObject& object);
   void ScheduleDestroy(Component& component);
   // While the count is above zero, Awake and OnEnable of new components wait
@@ -113,6 +119,8 @@ class Runtime {
     ObjectId owner;
     Routine::Handle handle;
     bool stopped = false;
+    bool running = false;
+    bool finished = false;
   };
   struct InvokeEntry {
     ObjectId owner;
@@ -132,7 +140,10 @@ class Runtime {
   void RunBehaviours(void (Component::*step)(), const char* name);
   void ResumeRoutines();
   void RunInvokes();
-  bool ResumeOne(RoutineEntry& entry);
+  void ResumeOne(const std::shared_ptr<RoutineEntry>& entry);
+  void CleanupRoutines();
+  void DestroyObjectNow(GameObject& object);
+  void DestroyTreeComponents(GameObject& object);
   void EndOfFrame();
   void SortBehaviours();
   void CompactBehaviours();
@@ -151,7 +162,7 @@ class Runtime {
   bool behavioursUnsorted_ = false;
   bool behavioursHaveGaps_ = false;
 
-  std::vector<RoutineEntry> routines_;
+  std::vector<std::shared_ptr<RoutineEntry>> routines_;
   RoutineHandle lastRoutineId_ = 0;
   std::vector<InvokeEntry> invokes_;
 
@@ -173,7 +184,9 @@ T& Runtime::GetService() {
   auto it = services_.find(key);
   if (it == services_.end()) {
     std::unique_ptr<T> made;
-    if constexpr (std::is_constructible_v<T, Runtime&>) {
+    if constexpr (std::is_abstract_v<T>) {
+      throw std::logic_error("No service of this kind is installed");
+    } else if constexpr (std::is_constructible_v<T, Runtime&>) {
       made = std::make_unique<T>(*this);
     } else {
       made = std::make_unique<T>();
@@ -199,5 +212,3 @@ bool Runtime::HasService() const {
 }
 
 }  // namespace engine
-
-#include "engine/core/Ref.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "engine/core/Scene.h"
 
 #include <atomic>
@@ -65,6 +66,9 @@ class SceneManager {
   Scene& targetScene();
   bool building() const { return building_ != nullptr; }
 
+  // Raised after a scene has been built and its objects activated.
+  Event<Scene&> sceneLoaded;
+
  private:
   friend class Runtime;
 
@@ -83,6 +87,7 @@ class SceneManager {
   void ActivateFinishedLoads();
   void Activate(PendingLoad& load);
   void UnloadAll();
+  void Shutdown();
 
   std::map<std::string, Definition, std::less<>> definitions_;
   std::vector<std::unique_ptr<Scene>> loaded_;
