@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+#include <string>
+
+namespace engine {
+
+class GameObject;
+
+// A text label drawn inside its rectangle. The backend lays the glyphs out
+// from these settings.
+class Text : public Graphic {
+  ENGINE_COMPONENT(Text)
+
+ public:
+  static constexpr int kDefaultFontSize = 14;
+  static constexpr Color kDefaultColor{0.196f, 0.196f, 0.196f, 1.0f};
+
+  Text() { color = kDefaultColor; }
+
+  // UTF-8.
+  std::string text;
+  // In canvas units.
+  int fontSize = kDefaultFontSize;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  // Lines longer than the rectangle wrap at word boundaries when set; otherwise they run on.
+  bool wrap = true;
+  // Line height as a multiple of the font's own.
+  float lineSpacing = 1.0f;
+
+  // The first text on `object` or below it, depth first, hidden objects included.
+  static Text* FindInChildren(const GameObject& object);
+};
+
+}  // namespace engine
