@@ -1,0 +1,169 @@
+#include "engine/services/Prefs.h"
+
+#include "engine/services/FileIO.h"
+#include "engine/services/UserFolders.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+constexpr int kJsonIndent = 2;
+// Tries "prefs.json.damaged", then "prefs.json.damaged.1" ... so that an
+// earlier damaged copy is not replaced.
+constexpr int kMaximumDamagedCopies = 100;
+
+bool FitsInt(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  if (!value.is_number_integer()) return false;
+  const auto number = value.get<std::int64_t>();
+  return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+Prefs::Prefs(Runtime& runtime)
+    : folder_(runtime.options().configDir.empty() ? UserFolders::Config() : runtime.options().configDir),
+      file_(folder_ / kFileName),
+      self_(std::make_shared<Prefs*>(this)) {
+  std::weak_ptr<Prefs*> weak = self_;
+  runtime.quitting().AddListener([weak] {
+    if (auto self = weak.lock(); self && (*self)->unsaved_) (*self)->Save();
+  });
+}
+
+Prefs::~Prefs() = default;
+
+Prefs& Prefs::Get() { return Runtime::Current().GetService<Prefs>(); }
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+  EnsureLoaded();
+  const auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const int* number = std::get_if<int>(&it->second);
+  return number != nullptr ? *number : defaultValue;
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+  EnsureLoaded();
+  values_.insert_or_assign(std::string(key), Value(value));
+  unsaved_ = true;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+  EnsureLoaded();
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::string(defaultValue);
+  const std::string* text = std::get_if<std::string>(&it->second);
+  return text != nullptr ? *text : std::string(defaultValue);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  EnsureLoaded();
+  values_.insert_or_assign(std::string(key), Value(std::string(value)));
+  unsaved_ = true;
+}
+
+bool Prefs::HasKey(std::string_view key) {
+  EnsureLoaded();
+  return values_.find(key) != values_.end();
+}
+
+void Prefs::DeleteKey(std::string_view key) {
+  EnsureLoaded();
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  unsaved_ = true;
+}
+
+bool Prefs::Save() {
+  EnsureLoaded();
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  if (ec) {
+    Log::Error("Prefs: cannot create the folder " + folder_.string() + ": " + ec.message());
+    return false;
+  }
+  std::string error;
+  if (!WriteFileAtomically(file_, Serialise(), error)) {
+    Log::Error("Prefs: saving failed, the settings stay in memory: " + error);
+    return false;
+  }
+  unsaved_ = false;
+  return true;
+}
+
+void Prefs::EnsureLoaded() {
+  if (loaded_) return;
+  loaded_ = true;
+  Load();
+}
+
+void Prefs::Load() {
+  FileRead read = ReadWholeFile(file_);
+  switch (read.status) {
+    case FileRead::Status::Missing:
+      return;
+    case FileRead::Status::Failed:
+      KeepDamagedFileAside(read.error);
+      return;
+    case FileRead::Status::Ok:
+      ReadValues(read.bytes);
+      return;
+  }
+}
+
+void Prefs::ReadValues(const std::string& text) {
+  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (root.is_discarded()) {
+    KeepDamagedFileAside("not valid JSON");
+    return;
+  }
+  if (!root.is_object()) {
+    KeepDamagedFileAside("not a JSON object");
+    return;
+  }
+  for (const auto& [key, value] : root.items()) {
+    if (value.is_string()) {
+      values_.emplace(key, Value(value.get<std::string>()));
+    } else if (FitsInt(value)) {
+      values_.emplace(key, Value(value.get<int>()));
+    } else {
+      Log::Warning("Prefs: ignoring \"" + key + "\" in " + file_.string() + ": neither a text nor a 32-bit integer");
+    }
+  }
+}
+
+void Prefs::KeepDamagedFileAside(const std::string& reason) {
+  std::filesystem::path aside = file_;
+  aside += kDamagedSuffix;
+  std::error_code ec;
+  for (int copy = 1; copy < kMaximumDamagedCopies && std::filesystem::exists(aside, ec); ++copy) {
+    aside = file_;
+    aside += std::string(kDamagedSuffix) + "." + std::to_string(copy);
+  }
+  std::filesystem::rename(file_, aside, ec);
+  if (ec) {
+    Log::Error("Prefs: " + file_.string() + " is damaged (" + reason + ") and could not be moved aside (" + ec.message() +
+               "); starting with empty settings, the next save replaces it");
+    return;
+  }
+  Log::Error("Prefs: " + file_.string() + " is damaged (" + reason + "); kept as " + aside.string() +
+             ", starting with empty settings");
+}
+
+std::string Prefs::Serialise() const {
+  nlohmann::json root = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    std::visit([&root, &key](const auto& held) { root[key] = held; }, value);
+  }
+  // Texts set at run time may hold invalid UTF-8; write replacement characters
+  // rather than fail the save.
+  return root.dump(kJsonIndent, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace engine
