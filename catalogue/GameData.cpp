@@ -1,0 +1,7 @@
+#include "catalogue/GameData.h"
+
+namespace quorvex {
+
+std::string GameData::windowTitle;
+
+}  // namespace quorvex
