@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/world/Particle.h"
+#include "engine/world/Sprite.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// A burst effect: Play() emits `burstCount` particles at the object's world
+// position, flying out in evenly random directions at `startSpeed`, living
+// `startLifetime` seconds while their colour fades to transparent. A looping
+// system emits another burst every `duration` seconds until it is stopped.
+// Directions come from the engine's Random, so a seeded run repeats exactly.
+// Particles advance by the game's frame time; deactivating the object stops
+// the system and clears its particles.
+class ParticleSystem : public Component {
+  ENGINE_COMPONENT(ParticleSystem)
+
+ public:
+  static constexpr int kDefaultBurstCount = 20;
+  static constexpr float kDefaultLifetime = 1.0f;
+  static constexpr float kDefaultSpeed = 2.0f;
+  static constexpr float kDefaultSize = 0.2f;
+  static constexpr float kDefaultDuration = 1.0f;
+
+  int burstCount = kDefaultBurstCount;
+  float startLifetime = kDefaultLifetime;
+  float startSpeed = kDefaultSpeed;
+  float startSize = kDefaultSize;
+  Color startColor = Color::White();
+  float duration = kDefaultDuration;  // seconds between the bursts of a looping system
+  bool loop = false;
+  // Drawn for each particle, tinted by its colour; without one the backend draws a plain square.
+  std::shared_ptr<Sprite> sprite;
+  int sortingOrder = 0;
+
+  // Emits a burst and starts the cycle; on a system that is already emitting it does nothing.
+  void Play();
+  // Stops emitting; live particles finish their lives.
+  void Stop();
+  // Removes every live particle.
+  void Clear();
+
+  // Emitting, or particles still alive.
+  bool isPlaying() const { return emitting_ || !particles_.empty(); }
+  bool isEmitting() const { return emitting_; }
+  const std::vector<Particle>& particles() const { return particles_; }
+
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  void EmitBurst();
+  void Simulate(float seconds);
+
+  std::vector<Particle> particles_;
+  float cycleTime_ = 0.0f;
+  bool emitting_ = false;
+};
+
+}  // namespace engine
