@@ -10,6 +10,7 @@ namespace engine {
 
 class Canvas;
 class Component;
+class GameObject;
 class GridLayoutGroup;
 class RectTransform;
 
@@ -57,17 +58,17 @@ class CanvasUpdateRegistry : public Service {
   void CollectInterfaceObjects();
   void LayOutGrids();
   bool SendSizeNotices();
+  void NotifySizeChange(GameObject& object);
 
   Runtime& runtime_;
   std::vector<Ref<Component>> layoutQueue_;
   std::vector<Ref<Component>> graphicQueue_;
   bool rebuilding_ = false;
 
-  // Gathered at the start of each step from the active objects, parents first;
-  // valid during the step because objects are destroyed only at frame end.
-  std::vector<Canvas*> rootCanvases_;
-  std::vector<GridLayoutGroup*> grids_;
-  std::vector<RectTransform*> rects_;
+  // Gathered at the start of each step from the active objects, parents first.
+  std::vector<Ref<Canvas>> rootCanvases_;
+  std::vector<Ref<GridLayoutGroup>> grids_;
+  std::vector<Ref<RectTransform>> rects_;
 };
 
 }  // namespace engine
