@@ -48,6 +48,25 @@ TEST(WorldRenderList, OrdersBySortingOrderThenFarToNearThenHierarchy) {
             (std::vector<std::string>{"background", "base", "sectionA", "sectionB", "front", "overlay"}));
 }
 
+TEST(WorldRenderList, EqualKeysKeepHierarchyOrderNotCreationOrder) {
+  Runtime runtime(worldtest::QuietOptions());
+  GameObject& front = GameObject::Create("image1");
+  GameObject& back = GameObject::Create("image2");
+  std::vector<std::string> expected;
+  // Enough renderers at one depth that an unstable sort would shuffle them.
+  constexpr int kSections = 40;
+  for (int i = 0; i < kSections; ++i) {
+    const std::string name = "S" + std::to_string(i);
+    AddRenderer(name.c_str(), 0.0f, 0, i % 2 == 0 ? &front : &back);
+  }
+  for (int i = 0; i < kSections; i += 2) expected.push_back("S" + std::to_string(i));
+  for (int i = 1; i < kSections; i += 2) expected.push_back("S" + std::to_string(i));
+
+  WorldRenderList list;
+  list.Collect();
+  EXPECT_EQ(DrawnNames(list), expected);
+}
+
 TEST(WorldRenderList, LeavesOutWhatDrawsNothingAndListsMasksAndParticles) {
   Runtime runtime(worldtest::QuietOptions());
   GameObject::Create("Main Camera").AddComponent<Camera>();
