@@ -26,7 +26,7 @@ struct Language {
 //
 // The current language is kept in Prefs under "CurrentLanguage"; until one is
 // chosen it follows the system locale (LC_ALL, LC_MESSAGES, LANG) when that
-// language is offered, else English.
+// language is offered, else English. Main thread only.
 class Localization : public Service {
  public:
   static constexpr const char* kTermsResource = "Localization/Languages";
