@@ -19,6 +19,7 @@ namespace engine {
 //
 // A damaged or unreadable file is moved aside (".damaged" suffix), logged, and
 // the store starts empty; a failed save is logged and keeps the values in memory.
+// Main thread only.
 class Prefs : public Service {
  public:
   static constexpr const char* kFileName = "prefs.json";
