@@ -138,10 +138,11 @@ void PointerInputModule::ProcessDrag(EventSystem& eventSystem, PointerEventData&
     data.dragging = true;
   }
   if (!data.dragging) return;
-  // Once dragging, the press no longer ends in a click.
+  // Once dragging, the press no longer ends in a click; a pressed object
+  // other than the dragged one is released at once.
+  data.eligibleForClick = false;
   if (data.pointerPress.Get() != data.pointerDrag.Get()) {
     ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), [&data](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
-    data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
   }
