@@ -64,7 +64,10 @@ Tween& Tween::OnStepComplete(std::function<void()> callback) {
 
 bool Tween::TargetLost() const { return bound_ && target_.Get() == nullptr; }
 
-float Tween::BodyTime(float position) const { return Mathf::Clamp(position - delay_, 0.0f, Duration()); }
+float Tween::BodyTime(float position) const {
+  const float body = position - delay_;
+  return body < kTimeTolerance ? 0.0f : Mathf::Clamp(body, 0.0f, Duration());
+}
 
 void Tween::Hold() { heldFrame_ = CurrentFrame(); }
 
@@ -78,14 +81,14 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::PlayForward() {
-  if (killed_ || atEnd_) return;
+  if (killed_ || atEnd_ || (playing_ && !backwards_)) return;
   backwards_ = false;
   playing_ = true;
   Hold();
 }
 
 void Tween::PlayBackwards() {
-  if (killed_) return;
+  if (killed_ || (playing_ && backwards_)) return;
   backwards_ = true;
   playing_ = begun_ && position_ > delay_;
   atEnd_ = false;

@@ -72,8 +72,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   // they are and nothing runs.
   void Kill(bool complete = false);
 
-  // Playing (for replayable tweens). A play request takes effect from the next
-  // frame's step.
+  // Playing (for replayable tweens). A request that changes how the tween
+  // plays takes effect from the next frame's step.
   // Forward from where it stands; nothing when already at its end.
   void PlayForward();
   // Back from where it stands to where the body starts; the delay is not
