@@ -14,6 +14,8 @@ namespace {
 
 // Below this speed (layout units per second) a glide or spring ends.
 constexpr float kStopSpeed = 1.0f;
+// A spring this close to its end (layout units) settles on it once it is slow.
+constexpr float kSettleDistance = 0.5f;
 // How much a drag past the bounds gives way (with the view size as the unit).
 constexpr float kRubberStiffness = 0.55f;
 // The share of the way a drag's velocity moves towards the measured one per second.
@@ -130,8 +132,14 @@ void ScrollRect::LateUpdate() {
         float& speed = Axis(velocity_, axis);
         if (movementType == MovementType::Elastic && Axis(offset, axis) != 0.0f) {
           const float from = Axis(position, axis);
-          Axis(position, axis) = SmoothDamp(from, from + Axis(offset, axis), speed, elasticity, deltaTime);
-          if (std::fabs(speed) < kStopSpeed) speed = 0.0f;
+          const float target = from + Axis(offset, axis);
+          float& to = Axis(position, axis);
+          to = SmoothDamp(from, target, speed, elasticity, deltaTime);
+          if (std::fabs(speed) < kStopSpeed) {
+            speed = 0.0f;
+            // The spring only nears its end; close by, settle on it.
+            if (std::fabs(target - to) < kSettleDistance) to = target;
+          }
         } else if (inertia) {
           speed *= std::pow(decelerationRate, deltaTime);
           if (std::fabs(speed) < kStopSpeed) speed = 0.0f;
