@@ -14,8 +14,9 @@ namespace {
 constexpr Vector2 kCentrePivot{0.5f, 0.5f};
 
 Canvas* EnabledCanvasOn(const GameObject& object) {
-  for (Canvas* canvas : object.GetComponents<Canvas>()) {
-    if (canvas->enabled()) return canvas;
+  for (const auto& component : object.components()) {
+    auto* canvas = dynamic_cast<Canvas*>(component.get());
+    if (canvas != nullptr && canvas->enabled()) return canvas;
   }
   return nullptr;
 }
@@ -52,17 +53,22 @@ Canvas* Canvas::FindFor(const GameObject& object) {
 }
 
 void Canvas::RefreshRootRect() {
-  if (renderMode != RenderMode::ScreenSpaceOverlay || gameObject().parent() != nullptr) return;
+  if (renderMode != RenderMode::ScreenSpaceOverlay || !isRootCanvas()) return;
   auto* rect = dynamic_cast<RectTransform*>(&transform());
   if (rect == nullptr) return;
+  // A root canvas may still sit under plain objects (a manager kept across
+  // scenes, say): its world scale and position are what must match the screen.
+  const Transform* parent = rect->parent();
+  const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::One();
+  if (parentScale.x == 0.0f || parentScale.y == 0.0f) return;
   const Screen& screen = Screen::Get();
   const Vector2 pixels{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
   rect->SetAnchorMin(kCentrePivot);
   rect->SetAnchorMax(kCentrePivot);
   rect->SetPivot(kCentrePivot);
   rect->SetSizeDelta(pixels / scaleFactor_);
-  rect->SetLocalScale({scaleFactor_, scaleFactor_, 1.0f});
-  rect->SetLocalPosition({pixels.x * 0.5f, pixels.y * 0.5f, 0.0f});
+  rect->SetLocalScale({scaleFactor_ / parentScale.x, scaleFactor_ / parentScale.y, rect->localScale().z});
+  rect->SetPosition({pixels.x * 0.5f, pixels.y * 0.5f, rect->position().z});
 }
 
 void Canvas::Awake() { RefreshRootRect(); }

@@ -25,8 +25,9 @@ ScreenMapping MappingOf(const Canvas& canvas, const RectTransform& rect) {
 
 void VisitGraphics(const Canvas& canvas, const GameObject& object, CanvasDrawVisitor& visitor) {
   if (const auto* rect = dynamic_cast<const RectTransform*>(&object.transform())) {
-    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-      if (!graphic->enabled()) continue;
+    for (const auto& component : object.components()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (graphic == nullptr || !graphic->enabled()) continue;
       const Rect local = rect->rect();
       const ScreenMapping mapping = MappingOf(canvas, *rect);
       const GraphicDrawItem item{canvas,
@@ -51,8 +52,9 @@ std::vector<Canvas*> CanvasDrawOrder::RootCanvasesInDrawOrder() {
   std::vector<Canvas*> canvases;
   Runtime::Current().ForEachObject(
       [&canvases](GameObject& object) {
-        for (Canvas* canvas : object.GetComponents<Canvas>()) {
-          if (canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
+        for (const auto& component : object.components()) {
+          auto* canvas = dynamic_cast<Canvas*>(component.get());
+          if (canvas != nullptr && canvas->enabled() && canvas->isRootCanvas()) canvases.push_back(canvas);
         }
       },
       true);

@@ -11,8 +11,9 @@ template <class Visit>
 void ForEachGroup(const GameObject& object, Visit visit) {
   if (!object.activeInHierarchy()) return;
   for (const GameObject* current = &object; current != nullptr; current = current->parent()) {
-    for (const CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
-      if (group->enabled() && !visit(*group)) return;
+    for (const auto& component : current->components()) {
+      const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+      if (group != nullptr && group->enabled() && !visit(*group)) return;
     }
   }
 }

@@ -100,6 +100,23 @@ TEST_F(CanvasScalerTest, ScalerAppliesWhenEnabledSoStartSeesTheSize) {
   ExpectNear(RectOf(canvasObject).rect().size(), {400, 300});
 }
 
+TEST_F(CanvasScalerTest, OverlayRootUnderAPlainObjectStillCoversTheScreen) {
+  GameObject& holder = GameObject::Create("kept across scenes");
+  holder.transform().SetLocalPosition({30, 40, 0});
+  holder.transform().SetLocalScale({0.5f, 0.5f, 1});
+  GameObject& canvasObject = MakeCanvas("overlay");
+  canvasObject.SetParent(&holder, false);
+  canvasObject.GetComponent<Canvas>()->SetScaleFactor(2.0f);
+  Frame();
+  RectTransform& root = RectOf(canvasObject);
+  ExpectNear(root.rect().size(), {500, 250});
+  ExpectNear(root.position().XY(), {500, 250});
+  EXPECT_FLOAT_EQ(root.lossyScale().x, 2.0f);
+  const auto corners = root.GetWorldCorners();
+  ExpectNear(corners[0].XY(), {0, 0}, "lower-left pixel corner");
+  ExpectNear(corners[2].XY(), {1000, 500}, "upper-right pixel corner");
+}
+
 TEST_F(CanvasScalerTest, WorldSpaceCanvasKeepsItsRectangle) {
   GameObject& canvasObject = MakeCanvas("world", RenderMode::WorldSpace);
   RectOf(canvasObject).SetSizeDelta({40, 30});
