@@ -111,11 +111,11 @@ void Tween::Rewind() {
 
 void Tween::Step(float deltaSeconds) {
   if (killed_) return;
-  if (TargetLost()) {
-    killed_ = true;
+  if (!playing_) {
+    // A kept tween that waits to be replayed still dies with its target.
+    if (TargetLost()) killed_ = true;
     return;
   }
-  if (!playing_) return;
   if (!backwards_) {
     MoveTo(position_ + deltaSeconds);
     return;
