@@ -51,7 +51,8 @@ class InputField : public Selectable {
   void OnSelect() override { ActivateInputField(); }
   void OnDeselect() override { DeactivateInputField(); }
   void OnEnable() override;
-  void OnDisable() override { DeactivateInputField(); }
+  // A field switched off loses its focus without reporting an end of edit.
+  void OnDisable() override { focused_ = false; }
   void Update() override;
 
  private:
