@@ -47,10 +47,6 @@ class PropertyTween : public TweenSetup<PropertyTween<T>> {
   }
 
   float Duration() const override { return duration_; }
-  Ease ease() const { return ease_; }
-  // Known once the body has started.
-  T startValue() const { return start_; }
-  T endValue() const { return end_; }
 
  protected:
   void Begin() override {

@@ -57,15 +57,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   float TotalDuration() const { return delay_ + Duration(); }
   // Seconds into the whole timeline, delay included.
   float position() const { return position_; }
-  bool unscaledTime() const { return unscaled_; }
 
   bool IsActive() const { return !killed_; }
   bool IsPlaying() const { return !killed_ && playing_; }
-  bool IsBackwards() const { return backwards_; }
-  // At its end, reached by playing forward.
-  bool IsComplete() const { return atEnd_; }
-  // The body has started and its start values are known.
-  bool HasBegun() const { return begun_; }
 
   // Stops for good. With `complete` it first jumps to the end, writing the end
   // values and running the callbacks in time order; without, values stay where
