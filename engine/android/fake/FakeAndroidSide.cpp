@@ -42,6 +42,7 @@ struct FakeAndroidSide::Core {
   std::map<std::string, std::int32_t, std::less<>> languageResults;
   std::map<std::string, std::int32_t, std::less<>> settings;
   bool activityPresent = true;
+  std::optional<std::int32_t> startDuringConstruction;
   std::vector<SpeechObject> speechObjects;
   std::deque<std::shared_ptr<AndroidRunnable>> uiQueue;
   std::vector<std::pair<HandleKind, std::weak_ptr<void>>> handedOut;
@@ -283,6 +284,11 @@ std::string FakeAndroidSide::ListenerInterface(int speechObject) const {
   return core_->speechObjects.at(static_cast<std::size_t>(speechObject - 1)).listenerInterface;
 }
 
+void FakeAndroidSide::ReportStartDuringConstruction(std::int32_t status) {
+  std::lock_guard lock(core_->mutex);
+  core_->startDuringConstruction = status;
+}
+
 void FakeAndroidSide::DeliverInit(std::int32_t status) {
   std::shared_ptr<AndroidOnInitListener> listener;
   {
@@ -376,13 +382,16 @@ AndroidRef<AndroidTextToSpeech> FakeAndroidSide::NewTextToSpeech(const AndroidAc
                                                                  std::shared_ptr<AndroidOnInitListener> listener) {
   core_->Enter(kNewTextToSpeech, {listener ? listener->interfaceName() : "null"});
   int number = 0;
+  std::optional<std::int32_t> reportNow;
   {
     std::lock_guard lock(core_->mutex);
     const std::string interfaceName = listener ? listener->interfaceName() : "";
-    core_->speechObjects.push_back({std::move(listener), interfaceName});
+    reportNow = core_->startDuringConstruction;
+    core_->speechObjects.push_back({listener, interfaceName, reportNow.has_value()});
     number = static_cast<int>(core_->speechObjects.size());
   }
   core_->changed.notify_all();
+  if (reportNow && listener) listener->onInit(*reportNow);
   return core_->HandOut<AndroidTextToSpeech>(HandleKind::TextToSpeech, std::make_shared<FakeTextToSpeech>(core_, number));
 }
 

@@ -94,6 +94,9 @@ class FakeAndroidSide final : public AndroidSide {
   bool WaitForSpeechObjects(int count, std::chrono::milliseconds timeout) const;
   // The interface name of the listener handed to a speech object (1-based).
   std::string ListenerInterface(int speechObject) const;
+  // From now on every new speech object reports its start-up with `status`
+  // before its constructor returns, on the constructing thread.
+  void ReportStartDuringConstruction(std::int32_t status);
   // Calls onInit(status) of the latest speech object whose start has not been
   // reported, on the calling thread. Throws std::logic_error when there is none.
   void DeliverInit(std::int32_t status);
