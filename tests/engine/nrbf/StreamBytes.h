@@ -3,6 +3,7 @@
 #include "engine/nrbf/ByteWriter.h"
 #include "engine/nrbf/Enums.h"
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ inline RawMember Member(std::string name, BinaryType type, PrimitiveType primiti
 }
 inline RawMember Int32Member(std::string name) { return Member(std::move(name), BinaryType::Primitive, PrimitiveType::Int32); }
 inline RawMember StringMember(std::string name) { return Member(std::move(name), BinaryType::String); }
+inline RawMember SingleMember(std::string name) { return Member(std::move(name), BinaryType::Primitive, PrimitiveType::Single); }
+inline RawMember SystemClassMember(std::string name, std::string className) {
+  return {std::move(name), BinaryType::SystemClass, PrimitiveType::None, std::move(className), 0};
+}
 inline RawMember ClassMember(std::string name, std::string className, std::int32_t library) {
   return {std::move(name), BinaryType::Class, PrimitiveType::None, std::move(className), library};
 }
@@ -34,6 +39,7 @@ class StreamBytes {
  public:
   StreamBytes& Byte(std::uint8_t value) { out_.WriteByte(value); return *this; }
   StreamBytes& Int32(std::int32_t value) { out_.WriteInt32(value); return *this; }
+  StreamBytes& Single(float value) { out_.WriteBits(std::bit_cast<std::uint32_t>(value), 4); return *this; }
   StreamBytes& String(std::string_view text) { out_.WriteString(text); return *this; }
   StreamBytes& Record(RecordType type) { return Byte(static_cast<std::uint8_t>(type)); }
 

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "catalogue/GameIds.h"
+#include "engine/nrbf/Graph.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvex {
+
+// Reads records out of a users or scores file's object graph, checking that
+// each object is of the class expected there, with exactly that class's
+// members and member types. Anything else throws engine::nrbf::FormatError.
+class RecordGraphReader {
+ public:
+  explicit RecordGraphReader(const engine::nrbf::Graph& graph) : graph_(graph) {}
+
+  // The root, which must be of class `expected`.
+  const engine::nrbf::ClassObject& Root(const engine::nrbf::ClassLayout& expected);
+  // The object `value` refers to, which must be of class `expected`.
+  const engine::nrbf::ClassObject& Object(const engine::nrbf::Value& value, const engine::nrbf::ClassLayout& expected);
+  // The items of the list `value` refers to, in order; nothing when the value is null.
+  std::optional<std::vector<const engine::nrbf::ClassObject*>> List(const engine::nrbf::Value& value,
+                                                                    const engine::nrbf::ClassLayout& listLayout,
+                                                                    const engine::nrbf::ClassLayout& itemLayout);
+
+  static std::int32_t Int32(const engine::nrbf::ClassObject& record, std::size_t member);
+  static float Single(const engine::nrbf::ClassObject& record, std::size_t member);
+  // A string member; an absent string reads as empty.
+  std::string String(const engine::nrbf::ClassObject& record, std::size_t member) const;
+  GAME_IDs GameId(const engine::nrbf::ClassObject& record, std::size_t member);
+
+ private:
+  void CheckClass(const engine::nrbf::ClassObject& instance, const engine::nrbf::ClassLayout& expected);
+
+  const engine::nrbf::Graph& graph_;
+  std::vector<std::uint32_t> checkedClasses_;
+};
+
+}  // namespace quorvex
