@@ -158,8 +158,8 @@ void Prefs::KeepDamagedFileAside(const std::string& reason) {
 
 std::string Prefs::Serialise() const {
   nlohmann::json root = nlohmann::json::object();
-  for (const auto& [key, value] : values_) {
-    std::visit([&root, &key](const auto& held) { root[key] = held; }, value);
+  for (const auto& entry : values_) {
+    std::visit([&root, &entry](const auto& held) { root[entry.first] = held; }, entry.second);
   }
   // Texts set at run time may hold invalid UTF-8; write replacement characters
   // rather than fail the save.
