@@ -71,16 +71,13 @@ void EspeakEngine::Start() {
       sampleRate_ = rate;
       espeak_SetSynthCallback(&OnSamples);
       ReadVoices();
-      started_ = true;
+      started_.store(true);
     }
   }
-  if (!started_) throw std::runtime_error(failure_);
+  if (!started_.load()) throw std::runtime_error(failure_);
 }
 
-bool EspeakEngine::started() const {
-  std::lock_guard lock(mutex_);
-  return started_;
-}
+bool EspeakEngine::started() const { return started_.load(); }
 
 void EspeakEngine::ReadVoices() {
   // Each voice lists (priority byte, NUL-terminated tag) pairs, ended by a 0 byte.
@@ -101,7 +98,7 @@ std::optional<EspeakEngine::VoiceChoice> EspeakEngine::FindVoice(std::string_vie
   const std::string primary = wanted.substr(0, wanted.find('-'));
   const LanguageFit wholeTagFit = wanted == primary ? LanguageFit::Language : LanguageFit::LanguageAndCountry;
 
-  std::lock_guard lock(mutex_);
+  if (!started_.load()) return std::nullopt;
   const auto best = [this](const std::string& tag) -> std::optional<std::string> {
     const Voice* chosen = nullptr;
     int chosenPriority = 0;
@@ -124,7 +121,7 @@ std::optional<EspeakEngine::VoiceChoice> EspeakEngine::FindVoice(std::string_vie
 
 std::optional<PcmData> EspeakEngine::Synthesize(const Utterance& utterance, const std::function<bool()>& cancelled) {
   std::lock_guard lock(mutex_);
-  if (!started_) throw std::runtime_error("espeak-ng is not started");
+  if (!started_.load()) throw std::runtime_error("espeak-ng is not started");
   if (!utterance.voice.empty() && espeak_SetVoiceByName(utterance.voice.c_str()) != EE_OK) {
     throw std::runtime_error("espeak-ng has no voice " + utterance.voice);
   }

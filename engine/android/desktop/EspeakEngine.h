@@ -2,6 +2,7 @@
 
 #include "engine/services/Audio.h"
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -57,9 +58,12 @@ class EspeakEngine {
   EspeakEngine() = default;
   void ReadVoices();
 
-  mutable std::mutex mutex_;
+  // Held by Start and Synthesize. The voice list is written once, before
+  // started_ is set, and only read after, so FindVoice needs no lock and never
+  // waits for a synthesis.
+  std::mutex mutex_;
   bool attempted_ = false;
-  bool started_ = false;
+  std::atomic<bool> started_{false};
   std::string failure_;
   int sampleRate_ = 0;
   std::vector<Voice> voices_;
