@@ -36,7 +36,7 @@ std::string NativeTTS::pendingText;
 std::string NativeTTS::pendingLanguage;
 std::mutex NativeTTS::stateMutex;
 std::mutex NativeTTS::ttsMutex;
-engine::ListenerId NativeTTS::quitListener = 0;
+std::weak_ptr<const engine::ListenerId> NativeTTS::quitListener;
 
 void NativeTTS::Speak(std::string_view text, std::string_view languageTag) {
   if (IsBlank(text)) return;
@@ -60,8 +60,10 @@ void NativeTTS::Stop() {
 void NativeTTS::Initialize() {
   InitAndroid();
   auto& quitting = engine::Runtime::Current().quitting();
-  if (quitListener != 0) quitting.RemoveListener(quitListener);
-  quitListener = quitting.AddListener(&NativeTTS::Shutdown);
+  if (const auto hooked = quitListener.lock()) quitting.RemoveListener(*hooked);
+  auto id = std::make_shared<engine::ListenerId>(0);
+  *id = quitting.AddListener([id] { Shutdown(); });
+  quitListener = id;
 }
 
 void NativeTTS::InitAndroid() {
@@ -219,7 +221,7 @@ void NativeTTS::ResetForTests() {
     pendingText.clear();
     pendingLanguage.clear();
   }
-  quitListener = 0;
+  quitListener.reset();
 }
 
 }  // namespace quorvex

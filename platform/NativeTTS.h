@@ -66,8 +66,10 @@ class NativeTTS {
 
   static std::mutex stateMutex;
   static std::mutex ttsMutex;
-  // The quit listener of Shutdown, so Initialize hooks it once (main thread only).
-  static engine::ListenerId quitListener;
+  // The id of Shutdown's quit listener, so Initialize hooks it once. It is
+  // owned by the listener, so it expires with the runtime whose event held it
+  // (main thread only).
+  static std::weak_ptr<const engine::ListenerId> quitListener;
 };
 
 }  // namespace quorvex

@@ -39,6 +39,19 @@ TEST_F(NativeTTSLifecycleTest, StartsOnceAfterTheFirstSceneLoadsAndShutsDownOnce
   EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(NativeTTSLifecycleTest, StartingInALaterRuntimeLeavesItsOtherQuitListenersAlone) {
+  InstallAndLoadFirstScene();
+  test.Restart(engine::TestRuntime::RestartMode::AfterCrash);
+  int othersCalled = 0;
+  test.runtime().quitting().AddListener([&othersCalled] { ++othersCalled; });
+
+  InstallAndLoadFirstScene();
+  test.runtime().RaiseQuit();
+
+  EXPECT_EQ(othersCalled, 1);
+  EXPECT_EQ(SpeechObjectCalls(), (std::vector<std::string>{FakeAndroidSide::kStop, FakeAndroidSide::kShutdown}));
+}
+
 TEST_F(NativeTTSLifecycleTest, AfterShutdownARequestStartsTheServiceAgain) {
   InstallAndLoadFirstScene();
   ReportStart(FakeAndroidSide::kAndroidSuccess);
