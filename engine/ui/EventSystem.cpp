@@ -2,11 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasDrawOrder.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/InterfaceRaycast.h"
 
 #include <algorithm>
 
@@ -18,27 +16,6 @@ std::vector<Ref<EventSystem>>& EnabledSystems() {
   static std::vector<Ref<EventSystem>> systems;
   return systems;
 }
-
-// Collects the graphics under a point while the draw order is walked.
-class RaycastVisitor : public CanvasDrawVisitor {
- public:
-  RaycastVisitor(Vector2 point, std::vector<RaycastResult>& results) : point_(point), results_(results) {}
-
-  void DrawGraphic(const GraphicDrawItem& item) override {
-    const int depth = depth_++;
-    if (!item.graphic.raycastTarget || !item.graphic.Raycast(point_)) return;
-    // The walk hands out read-only graphics; the result only keeps a handle.
-    auto& graphic = const_cast<Graphic&>(item.graphic);
-    GameObject& object = graphic.gameObject();
-    results_.push_back({Ref<GameObject>(object), Ref<Graphic>(graphic), object.layer, item.canvas.sortingOrder, depth,
-                        point_});
-  }
-
- private:
-  Vector2 point_;
-  std::vector<RaycastResult>& results_;
-  int depth_ = 0;
-};
 
 }  // namespace
 
@@ -67,8 +44,7 @@ void EventSystem::Update() {
 
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
   results.clear();
-  RaycastVisitor visitor(eventData.position, results);
-  CanvasDrawOrder::Visit(visitor);
+  InterfaceRaycast::CastAll(eventData.position, results);
   // Drawn last is on top.
   std::reverse(results.begin(), results.end());
 }

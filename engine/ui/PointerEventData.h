@@ -30,7 +30,7 @@ class PointerEventData {
   Vector2 delta;
   Vector2 pressPosition;
 
-  // The topmost element under the pointer in this frame, and at the press.
+  // The topmost element under the pointer at its last press or release, and at the press.
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
 

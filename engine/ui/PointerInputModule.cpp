@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 
+#include <optional>
 #include <set>
 
 namespace engine {
@@ -51,7 +52,7 @@ bool PointerInputModule::ProcessTouches(EventSystem& eventSystem, const Input& i
     data.button = PointerEventData::InputButton::Left;
     data.delta = (pressed || created) ? Vector2::Zero() : touch.position - data.position;
     data.position = touch.position;
-    data.pointerCurrentRaycast = eventSystem.RaycastTopmost(touch.position);
+    if (pressed || released) data.pointerCurrentRaycast = eventSystem.RaycastTopmost(touch.position);
     ProcessPress(eventSystem, data, pressed, released);
     if (released) {
       touches_.erase(touch.fingerId);
@@ -73,14 +74,19 @@ bool PointerInputModule::ProcessTouches(EventSystem& eventSystem, const Input& i
 
 void PointerInputModule::ProcessMouse(EventSystem& eventSystem, const Input& input) {
   const Vector2 position = input.mousePosition().XY();
-  const RaycastResult hit = eventSystem.RaycastTopmost(position);
+  std::optional<RaycastResult> hit;
   for (int button = 0; button < kMouseButtonCount; ++button) {
     PointerEventData& data = mouse_[static_cast<std::size_t>(button)];
+    const bool pressed = input.GetMouseButtonDown(button);
+    const bool released = input.GetMouseButtonUp(button);
     data.button = ButtonOf(button);
     data.delta = position - data.position;
     data.position = position;
-    data.pointerCurrentRaycast = hit;
-    ProcessPress(eventSystem, data, input.GetMouseButtonDown(button), input.GetMouseButtonUp(button));
+    if (pressed || released) {
+      if (!hit) hit = eventSystem.RaycastTopmost(position);
+      data.pointerCurrentRaycast = *hit;
+    }
+    ProcessPress(eventSystem, data, pressed, released);
     if (input.GetMouseButton(button)) ProcessDrag(eventSystem, data);
   }
 }

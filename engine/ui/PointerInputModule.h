@@ -16,6 +16,8 @@ class Input;
 // and begin drag, drag and end drag to the element that takes the drag under
 // the press. Touches, when there are any, take the place of the mouse; the
 // mouse buttons are the pointers -1 (left), -2 (right) and -3 (middle).
+// Pointers are cast against the interface only when pressed or released,
+// which is all the notices need, so an idle pointer costs no ray cast.
 class PointerInputModule {
  public:
   void Process(EventSystem& eventSystem, const Input& input);
