@@ -7,6 +7,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ namespace engine {
 namespace {
 
 using testsupport::ControlTest;
+using testsupport::RectOf;
 
 std::vector<std::string> NamesOf(const std::vector<RaycastResult>& results) {
   std::vector<std::string> names;
@@ -98,6 +100,36 @@ TEST_F(EventSystemTest, ChildrenAndHigherSortingOrdersLieOnTop) {
   canvas->GetComponent<Canvas>()->sortingOrder = -1;
 
   EXPECT_EQ(NamesOf(RaycastAt({500, 250})), (std::vector<std::string>{"Popup", "Row", "Panel"}));
+}
+
+TEST_F(EventSystemTest, WorldSpaceCanvasIsHitThroughTheCameraAndLiesBelowOverlays) {
+  // 10 world units over the 500 pixels of the screen's height: 50 pixels a unit.
+  GameObject& cameraObject = GameObject::Create("Main Camera");
+  cameraObject.tag = std::string(kMainCameraTag);
+  cameraObject.AddComponent<Camera>().orthographicSize = 5.0f;
+  cameraObject.transform().SetLocalPosition({0, 0, -10});
+
+  // 400 x 200 canvas units at 0.01 world units each: 4 x 2 units about the origin.
+  GameObject& world = MakeCanvas("World canvas", RenderMode::WorldSpace);
+  world.GetComponent<Canvas>()->sortingOrder = 10;
+  RectOf(world).SetAnchoredPosition({0, 0});  // it was placed as an overlay before its mode was set
+  RectOf(world).SetSizeDelta({400, 200});
+  RectOf(world).SetLocalScale({0.01f, 0.01f, 1.0f});
+  world.AddComponent<Image>();
+  GameObject& sign = MakeRect("Sign", &world);
+  RectOf(sign).SetSizeDelta({100, 100});
+  RectOf(sign).SetAnchoredPosition({150, 0});  // 1 to 2 units right of the origin
+  sign.AddComponent<Image>();
+  MakeElement("Overlay", {100, 250}, {40, 40});
+
+  EXPECT_EQ(NamesOf(RaycastAt({500, 250})), (std::vector<std::string>{"World canvas"}));
+  EXPECT_EQ(NamesOf(RaycastAt({500 + 1.5f * 50, 250})), (std::vector<std::string>{"Sign", "World canvas"}));
+  EXPECT_TRUE(RaycastAt({500 + 2.5f * 50, 250}).empty());
+  // World x -8 is off the world canvas; the overlay's own pixels are what count.
+  EXPECT_EQ(NamesOf(RaycastAt({100, 250})), (std::vector<std::string>{"Overlay"}));
+
+  RectOf(world).SetSizeDelta({2000, 1000});  // now under the overlay too
+  EXPECT_EQ(NamesOf(RaycastAt({100, 250})), (std::vector<std::string>{"Overlay", "World canvas"}));
 }
 
 struct ExclusionCase {
