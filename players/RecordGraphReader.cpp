@@ -3,7 +3,6 @@
 #include "engine/nrbf/FormatError.h"
 #include "players/RecordClasses.h"
 
-#include <algorithm>
 
 namespace quorvex {
 
@@ -18,15 +17,25 @@ namespace {
 
 constexpr std::size_t kListItems = 0;
 constexpr std::size_t kListSize = 1;
+// Copies may exceed the stream this much; the game's own files never share
+// more than a few short strings between records.
+constexpr std::size_t kCopyFactor = 16;
+constexpr std::size_t kCopyAllowance = 64 * 1024;
 
 std::string Quoted(const std::string& text) { return '"' + text + '"'; }
 
 }  // namespace
 
+RecordGraphReader::RecordGraphReader(const engine::nrbf::Graph& graph, std::size_t streamSize)
+    : graph_(graph), checkedAs_(graph.classCount(), nullptr), budget_(kCopyAllowance + kCopyFactor * streamSize) {}
+
+void RecordGraphReader::Spend(std::size_t amount) {
+  if (amount > budget_) throw FormatError("the records refer to far more shared data than the file holds");
+  budget_ -= amount;
+}
+
 void RecordGraphReader::CheckClass(const ClassObject& instance, const ClassLayout& expected) {
-  if (std::find(checkedClasses_.begin(), checkedClasses_.end(), instance.classIndex) != checkedClasses_.end()) {
-    if (graph_.LayoutOf(instance).name == expected.name) return;
-  }
+  if (checkedAs_[instance.classIndex] == &expected) return;
   const ClassLayout& found = graph_.LayoutOf(instance);
   if (found.name != expected.name || found.libraryName != expected.libraryName) {
     throw FormatError("expected an object of class " + Quoted(expected.name) + ", found class " + Quoted(found.name) +
@@ -45,7 +54,7 @@ void RecordGraphReader::CheckClass(const ClassObject& instance, const ClassLayou
                         Describe(want.type));
     }
   }
-  checkedClasses_.push_back(instance.classIndex);
+  checkedAs_[instance.classIndex] = &expected;
 }
 
 const ClassObject& RecordGraphReader::Root(const ClassLayout& expected) {
@@ -79,6 +88,7 @@ std::optional<std::vector<const ClassObject*>> RecordGraphReader::List(const Val
     throw FormatError("a list of " + Quoted(itemLayout.name) + " claims " + std::to_string(size) + " items in an array of " +
                       std::to_string(items->count));
   }
+  Spend(static_cast<std::size_t>(size));
   std::vector<const ClassObject*> records;
   records.reserve(static_cast<std::size_t>(size));
   for (std::int32_t i = 0; i < size; ++i) {
@@ -91,19 +101,20 @@ std::optional<std::vector<const ClassObject*>> RecordGraphReader::List(const Val
   return records;
 }
 
-std::int32_t RecordGraphReader::Int32(const ClassObject& record, std::size_t member) {
+std::int32_t RecordGraphReader::Int32(const ClassObject& record, std::size_t member) const {
   return record.values.at(member).AsInt32();
 }
 
-float RecordGraphReader::Single(const ClassObject& record, std::size_t member) {
+float RecordGraphReader::Single(const ClassObject& record, std::size_t member) const {
   return record.values.at(member).AsSingle();
 }
 
-std::string RecordGraphReader::String(const ClassObject& record, std::size_t member) const {
+std::string RecordGraphReader::String(const ClassObject& record, std::size_t member) {
   const Value& value = record.values.at(member);
   if (value.isNull()) return {};
   const auto* text = value.isReference() ? graph_.StringAt(value.target()) : nullptr;
   if (text == nullptr) throw FormatError("a string member that holds no string");
+  Spend(text->value.size());
   return text->value;
 }
 

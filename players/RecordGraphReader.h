@@ -16,7 +16,10 @@ namespace quorvex {
 // members and member types. Anything else throws engine::nrbf::FormatError.
 class RecordGraphReader {
  public:
-  explicit RecordGraphReader(const engine::nrbf::Graph& graph) : graph_(graph) {}
+  // `streamSize` is the size of the stream the graph was read from: records
+  // shared within the graph are copied out, and the copies may not add up to
+  // much more than the stream holds.
+  RecordGraphReader(const engine::nrbf::Graph& graph, std::size_t streamSize);
 
   // The root, which must be of class `expected`.
   const engine::nrbf::ClassObject& Root(const engine::nrbf::ClassLayout& expected);
@@ -27,17 +30,19 @@ class RecordGraphReader {
                                                                     const engine::nrbf::ClassLayout& listLayout,
                                                                     const engine::nrbf::ClassLayout& itemLayout);
 
-  static std::int32_t Int32(const engine::nrbf::ClassObject& record, std::size_t member);
-  static float Single(const engine::nrbf::ClassObject& record, std::size_t member);
+  std::int32_t Int32(const engine::nrbf::ClassObject& record, std::size_t member) const;
+  float Single(const engine::nrbf::ClassObject& record, std::size_t member) const;
   // A string member; an absent string reads as empty.
-  std::string String(const engine::nrbf::ClassObject& record, std::size_t member) const;
+  std::string String(const engine::nrbf::ClassObject& record, std::size_t member);
   GAME_IDs GameId(const engine::nrbf::ClassObject& record, std::size_t member);
 
  private:
   void CheckClass(const engine::nrbf::ClassObject& instance, const engine::nrbf::ClassLayout& expected);
+  void Spend(std::size_t amount);
 
   const engine::nrbf::Graph& graph_;
-  std::vector<std::uint32_t> checkedClasses_;
+  std::vector<const engine::nrbf::ClassLayout*> checkedAs_;  // per class of the graph
+  std::size_t budget_;  // records and string bytes that may still be copied out
 };
 
 }  // namespace quorvex

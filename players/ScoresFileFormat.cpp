@@ -42,7 +42,7 @@ std::vector<std::uint8_t> ScoresFileFormat::Encode(const ScoreData& data) {
 
 ScoreData ScoresFileFormat::Decode(std::span<const std::uint8_t> bytes) {
   const engine::nrbf::Graph graph = engine::nrbf::StreamReader::Read(bytes);
-  RecordGraphReader reader(graph);
+  RecordGraphReader reader(graph, bytes.size());
   const auto& root = reader.Root(RecordClasses::ScoreData());
   ScoreData data;
   const auto scores = reader.List(root.values[kAllScores], RecordClasses::ScoreList(), RecordClasses::Score());
@@ -51,12 +51,12 @@ ScoreData ScoresFileFormat::Decode(std::span<const std::uint8_t> bytes) {
   for (const auto* record : *scores) {
     Score score;
     score.gameID = reader.GameId(*record, kGameId);
-    score.playerID = RecordGraphReader::Int32(*record, kPlayerId);
-    score.levelCode = RecordGraphReader::Int32(*record, kLevelCode);
-    score.score = RecordGraphReader::Single(*record, kScore);
-    score.percentFound = RecordGraphReader::Single(*record, kPercentFound);
+    score.playerID = reader.Int32(*record, kPlayerId);
+    score.levelCode = reader.Int32(*record, kLevelCode);
+    score.score = reader.Single(*record, kScore);
+    score.percentFound = reader.Single(*record, kPercentFound);
     score.timePlayed = reader.String(*record, kTimePlayed);
-    score.percentTotalFound = RecordGraphReader::Single(*record, kPercentTotalFound);
+    score.percentTotalFound = reader.Single(*record, kPercentTotalFound);
     data.allScores.push_back(std::move(score));
   }
   return data;

@@ -50,7 +50,7 @@ std::vector<std::uint8_t> UsersFileFormat::Encode(const PlayerData& data) {
 
 PlayerData UsersFileFormat::Decode(std::span<const std::uint8_t> bytes) {
   const engine::nrbf::Graph graph = engine::nrbf::StreamReader::Read(bytes);
-  RecordGraphReader reader(graph);
+  RecordGraphReader reader(graph, bytes.size());
   const auto& root = reader.Root(RecordClasses::PlayerData());
   PlayerData data;
   const auto players = reader.List(root.values[kAllPlayers], RecordClasses::PlayerList(), RecordClasses::Player());
@@ -58,7 +58,7 @@ PlayerData UsersFileFormat::Decode(std::span<const std::uint8_t> bytes) {
   data.allPlayers.reserve(players->size());
   for (const auto* record : *players) {
     Player player;
-    player.id = RecordGraphReader::Int32(*record, kId);
+    player.id = reader.Int32(*record, kId);
     player.name = reader.String(*record, kName);
     player.avatar = reader.String(*record, kAvatar);
     const auto sections = reader.List(record->values[kRemovedSections], RecordClasses::RemovedSectionList(),

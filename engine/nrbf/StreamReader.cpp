@@ -98,6 +98,7 @@ Graph StreamReader::Run() {
       in_.FailAt(at, std::string("unexpected ") + RecordTypeName(type) + " record between objects");
     }
   }
+  IndexObjectIds();
   ResolveReferences();
   CheckValueKinds();
   CheckNoCycles();
@@ -144,11 +145,27 @@ void StreamReader::CheckDepth(int depth, std::size_t at) const {
 
 void StreamReader::Register(std::int32_t objectId, ObjectIndex index, std::size_t at) {
   if (objectId == 0) in_.FailAt(at, "object id 0 is not allowed");
-  if (!objectsById_.emplace(objectId, index).second) {
-    in_.FailAt(at, "object id " + std::to_string(objectId) + " is used twice");
-  }
+  if (!objectsById_.empty() && objectId <= objectsById_.back().first) idsAscending_ = false;
+  objectsById_.emplace_back(objectId, index);
   streamIds_.push_back(objectId);
   offsets_.push_back(at);
+}
+
+void StreamReader::IndexObjectIds() {
+  if (!idsAscending_) std::sort(objectsById_.begin(), objectsById_.end());
+  for (std::size_t i = 1; i < objectsById_.size(); ++i) {
+    if (objectsById_[i].first == objectsById_[i - 1].first) {
+      const ObjectIndex later = std::max(objectsById_[i].second, objectsById_[i - 1].second);
+      in_.FailAt(offsets_[later], "object id " + std::to_string(objectsById_[i].first) + " is used twice");
+    }
+  }
+}
+
+const ObjectIndex* StreamReader::FindObject(std::int32_t objectId) const {
+  auto found = std::lower_bound(objectsById_.begin(), objectsById_.end(), objectId,
+                                [](const auto& entry, std::int32_t id) { return entry.first < id; });
+  if (found == objectsById_.end() || found->first != objectId) return nullptr;
+  return &found->second;
 }
 
 std::int32_t StreamReader::ReadClassRecord(RecordType type, int depth, std::size_t at) {
@@ -365,16 +382,16 @@ void StreamReader::ResolveReferences() {
     for (std::size_t slot = 0; slot < SlotCount(object); ++slot) {
       Value& value = SlotAt(object, slot);
       if (!value.isReference()) continue;
-      auto found = objectsById_.find(PendingId(value));
-      if (found == objectsById_.end()) {
+      const ObjectIndex* target = FindObject(PendingId(value));
+      if (target == nullptr) {
         FailAtObject(index, "refers to object id " + std::to_string(PendingId(value)) + ", which the stream does not hold");
       }
-      value = Value::Reference(found->second);
+      value = Value::Reference(*target);
     }
   }
-  auto root = objectsById_.find(rootId_);
-  if (root == objectsById_.end()) throw FormatError("the root object id " + std::to_string(rootId_) + " is not in the stream");
-  graph_.SetRoot(root->second);
+  const ObjectIndex* root = FindObject(rootId_);
+  if (root == nullptr) throw FormatError("the root object id " + std::to_string(rootId_) + " is not in the stream");
+  graph_.SetRoot(*root);
 }
 
 void StreamReader::CheckValueKinds() const {

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace engine::nrbf {
@@ -48,6 +49,8 @@ class StreamReader {
   void Register(std::int32_t objectId, ObjectIndex index, std::size_t at);
 
   // After the last record: references become object indices and the graph is checked.
+  void IndexObjectIds();
+  const ObjectIndex* FindObject(std::int32_t objectId) const;
   void ResolveReferences();
   void CheckValueKinds() const;
   void CheckNoCycles() const;
@@ -56,9 +59,12 @@ class StreamReader {
   ByteReader in_;
   Graph graph_;
   std::int32_t rootId_ = 0;
-  std::unordered_map<std::int32_t, ObjectIndex> objectsById_;
-  std::unordered_map<std::int32_t, std::uint32_t> classesByMetadataId_;
-  std::unordered_map<std::int32_t, std::string> libraries_;
+  // Stream id and index of every object; sorted once the last record is read.
+  // (Sorted vectors and trees keep lookups fast whatever ids a stream picks.)
+  std::vector<std::pair<std::int32_t, ObjectIndex>> objectsById_;
+  bool idsAscending_ = true;
+  std::map<std::int32_t, std::uint32_t> classesByMetadataId_;
+  std::map<std::int32_t, std::string> libraries_;
   // Per object index: its id in the stream and the offset of its record.
   std::vector<std::int32_t> streamIds_;
   std::vector<std::size_t> offsets_;

@@ -192,14 +192,17 @@ void StreamWriter::WriteValue(const TypeInfo& type, const Value& value, int dept
   const ObjectIndex target = value.target();
   if (target >= graph_.objectCount()) throw std::invalid_argument(where + ": reference to no object of the graph");
   const Object& object = graph_.object(target);
-  const auto* instance = std::get_if<ClassObject>(&object);
-  if (instance != nullptr && graph_.LayoutOf(*instance).valueType) {
-    WriteObjectRecord(target, -NextId(), depth + 1);
-    return;
-  }
   if (ids_[target] != 0) {
     WriteRecordType(out_, RecordType::MemberReference);
     out_.WriteInt32(ids_[target]);
+    return;
+  }
+  const auto* instance = std::get_if<ClassObject>(&object);
+  if (instance != nullptr && graph_.LayoutOf(*instance).valueType) {
+    // Written where first used, under a negative id. Values are normally used
+    // once; should one be used again it is referred to, not copied.
+    ids_[target] = -NextId();
+    WriteObjectRecord(target, ids_[target], depth + 1);
     return;
   }
   ids_[target] = NextId();

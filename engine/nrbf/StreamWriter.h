@@ -18,8 +18,8 @@ namespace engine::nrbf {
 //    libraries included (a library just before the first record needing it);
 //  - the first instance of a class carries its metadata
 //    ((System)ClassWithMembersAndTypes), later ones are ClassWithId records;
-//  - strings are written where first used and referred to afterwards; values
-//    of value-type classes are written inline with negative ids;
+//  - strings and values of value-type classes are written where first used
+//    and referred to afterwards; value-type instances take negative ids;
 //  - consecutive null array elements become one ObjectNull (1),
 //    ObjectNullMultiple256 (2 to 255) or ObjectNullMultiple (256 or more).
 // A graph whose values do not fit their types throws std::invalid_argument.

@@ -172,6 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                          return GameIdsClass(bytes, 5).Int32(1).End().Take();
                        },
                        "expected an object of class \"Player\", found class \"GAME_IDs\""},
+        BadUsersStream{"SharedRecordsBeyondTheFile",
+                       [] {
+                         // one player with a long name, listed 2000 times: a small file, huge when copied out
+                         constexpr int kTimes = 2000;
+                         StreamBytes bytes;
+                         FileStart(bytes);
+                         PlayerDataClass(bytes, 1).Ref(3);
+                         ListClass(bytes, 3, "Player").Ref(4).Int32(kTimes).Int32(0);
+                         bytes.ClassArray(4, kTimes, "Player", kLibraryId);
+                         for (int i = 0; i < kTimes; ++i) bytes.Ref(5);
+                         PlayerClass(bytes, 5).Int32(1).Text(6, std::string(10000, 'n')).Text(7, "a").Null();
+                         return bytes.End().Take();
+                       },
+                       "far more shared data than the file holds"},
         BadUsersStream{"CutShort", [] { auto b = UsersFileFormat::Encode(ManyPlayers(2)); b.resize(b.size() / 2); return b; },
                        "the stream ends"}),
     [](const auto& info) { return std::string(info.param.name); });
