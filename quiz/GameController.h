@@ -1,0 +1,165 @@
+#pragma once
+
+#include "catalogue/AudioController.h"
+#include "catalogue/GameIds.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/world/Sprite.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/Texture.h"
+#include "players/SectionCodeMap.h"
+#include "quiz/Section.h"
+#include "quiz/SectionTable.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+class AllNoneController;
+class GameOver_PanelViewPresenter;
+class PlayerManager;
+class Score_PanelViewPresenter;
+
+// Runs one game scene: its section table, the pointer input and the hit test,
+// and the sections on/off list. Each topic scene holds exactly one, with its
+// topic set in the scene.
+class GameController : public engine::Component {
+ public:
+  GameController() = default;
+  // A clone keeps the scene's settings and starts with no sections.
+  std::unique_ptr<engine::Component> Clone() const override;
+
+  // Set-up when the scene starts.
+  void Start() override;
+  // The input gate: touches on a touch device, else the mouse.
+  void Update() override;
+
+  // Starts study mode (true) or play mode (false) at the level the basic-level toggle shows.
+  void StartGame(bool _studyMode);
+  // Input on; runs kStartInputDelaySeconds after StartGame.
+  void StartGameAux();
+
+  // Bound to each row's toggle of the sections list, with the row as argument.
+  void SectionItemChanged(engine::GameObject& option);
+  // Stores the switched-off sections and recounts; called when the configuration panel closes.
+  void SaveSectionsListPanel();
+
+  static constexpr float kStartInputDelaySeconds = 0.5f;
+  static constexpr float kMaxTouchDistance = 20.0f;
+
+ private:
+  friend class GameControllerTestAccess;
+
+  // Section table.
+  void FillSectionsLists();
+  static std::string ColorToHex(engine::Color32 color);
+
+  // Pointer input and hit test.
+  void ManageTouches();
+  void ManageMouse();
+  void TouchStarted();
+  bool OverUIElement(engine::Vector2 position) const;
+  void MarkSectionInPosition(engine::Vector3 position);
+  void UnmarkSectionMarked();
+  Section* GetSectionInPosition(engine::Vector3 position);
+  void EnableTouches();
+  void SelectSectionInPosition(engine::Vector3 position);
+
+  // Sections on/off list.
+  void LoadSectionsListPanel();
+  void UpdateSectionNumbers();
+
+  // Drops every link into the section table (a copy builds its own table).
+  void ForgetSections();
+
+  // Private state, not set by the scene.
+  std::shared_ptr<engine::Texture> colorsTextureFront;
+  std::shared_ptr<engine::Texture> colorsTextureBack;
+  SectionTable sectionsByColor;
+  // Sections below are links into sectionsByColor, which owns them.
+  std::vector<Section*> sections2Find;
+  Section* section2Find = nullptr;
+  Section* sectionBlinking = nullptr;
+  Section* sectionMarked = nullptr;
+  Section* sectionMarkedStudyMode = nullptr;
+  std::int32_t numberOfFails = 0;
+  bool waitForBlinking = false;
+  bool finishBlinking = false;
+  bool gameStarted = false;
+  bool disableTouches = false;
+  bool reviewMode = false;
+  bool helpHidden = false;
+  Section* sectionTouched = nullptr;
+  std::int32_t layerUI = 0;
+  float startTime = 0.0f;
+  SectionCodeMap userRemovedSections;
+  std::int32_t currentLevel = 0;
+  bool studyMode = false;
+  bool showAllLabels = false;
+  bool activeImage1 = true;
+  bool sectionListLoadCompleted = false;
+  bool backEnabled = false;
+  std::int32_t avatarNr = 0;
+  std::int32_t touchCountPrev = 0;
+  engine::Vector2 touchPositionStart;
+  float maxDistance = kMaxTouchDistance;
+  engine::Ref<engine::GameObject> toFindPanel;
+  engine::Ref<AudioController> myAudio;
+  engine::Ref<engine::GameObject> scrollPanel;
+  engine::Ref<engine::GameObject> effectCorrect;
+  engine::Ref<engine::GameObject> effectFail;
+  engine::Ref<engine::GameObject> effectHint;
+
+  // Selections handed on by the input, until the judging of taps takes them over.
+  struct HandedSelection {
+    engine::Vector3 position;
+    std::string markedCode;  // the highlight at the moment of the selection; empty when none
+  };
+  std::vector<HandedSelection> handedSelections;
+
+ public:
+  // Set by the scene.
+  GAME_IDs gameID = SKELETAL_SYSTEM;
+  engine::Ref<engine::Text> titleText;
+  std::shared_ptr<engine::Texture> colorsTextureFrontL1;
+  std::shared_ptr<engine::Texture> colorsTextureBackL1;
+  std::shared_ptr<engine::Texture> colorsTextureFrontL2;
+  std::shared_ptr<engine::Texture> colorsTextureBackL2;
+  engine::Ref<engine::SpriteRenderer> baseImage;
+  engine::Ref<engine::SpriteRenderer> baseImageShadow;
+  std::vector<std::shared_ptr<engine::Sprite>> frontImageSprite;
+  std::vector<std::shared_ptr<engine::Sprite>> backImageSprite;
+  std::vector<std::shared_ptr<engine::Sprite>> frontImageSpriteBoy;
+  engine::Ref<engine::GameObject> image1;
+  engine::Ref<engine::GameObject> image2;
+  engine::Ref<engine::Text> text2Find;
+  engine::Ref<engine::Text> configText;
+  engine::Ref<engine::GameObject> sectionItemTemplate;
+  engine::Ref<engine::GameObject> sectionsListPanel;
+  engine::Ref<PlayerManager> playerManager;
+  engine::Ref<engine::Toggle> basicLevelToggle;
+  engine::Ref<Score_PanelViewPresenter> score_PanelViewPresenter;
+  std::shared_ptr<engine::Sprite> playerFrontSprite;
+  std::shared_ptr<engine::Sprite> playerBackSprite;
+  engine::Ref<engine::Image> imageFrontBack1;
+  engine::Ref<engine::GameObject> btnBasic;
+  engine::Ref<engine::GameObject> btnAdvanced;
+  engine::Ref<AllNoneController> allNone;
+  engine::Ref<GameOver_PanelViewPresenter> gameOver_PanelViewPresenter;
+  engine::Ref<engine::GameObject> confettiPanel;
+  // Written every frame by the input gate; the pinch controller reads it.
+  bool disablePinch = false;
+};
+
+}  // namespace quorvex
