@@ -1,0 +1,21 @@
+#include "app/DemoScene.h"
+
+#include "app/DemoParts.h"
+#include "engine/core/Runtime.h"
+
+namespace quorvex {
+namespace {
+
+constexpr int kDemoFrameRate = 60;
+
+}  // namespace
+
+void RegisterDemoScene(engine::SceneManager& scenes) {
+  scenes.Register(kDemoSceneName, [](engine::Scene&, const std::shared_ptr<void>&) {
+    engine::Runtime::Current().time().SetTargetFrameRate(kDemoFrameRate);
+    demo::BuildWorld();
+    demo::BuildInterface();
+  });
+}
+
+}  // namespace quorvex

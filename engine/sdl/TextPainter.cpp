@@ -1,0 +1,89 @@
+#include "engine/sdl/TextPainter.h"
+
+#include "engine/ui/CanvasDrawOrder.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::sdl {
+namespace {
+
+// A line this close to the rectangle's width still fits (float layout sizes).
+constexpr float kFitTolerancePixels = 0.01f;
+// The caret is this many canvas units wide, and at least one pixel.
+constexpr float kCaretWidthUnits = 1.0f;
+
+// Places boxes given in pixels from the rectangle's upper-left corner on the
+// screen through the graphic's mapping, on whole pixels so glyphs stay sharp.
+class BoxPlacer {
+ public:
+  BoxPlacer(const GraphicDrawItem& item, float scale) : item_(item), scale_(scale) {}
+
+  std::array<Vector2, 4> Corners(float x, float y, float width, float height) const {
+    const Rect& rect = item_.localRect;
+    const float left = rect.xMin() + x / scale_, top = rect.yMax() - y / scale_;
+    const float right = left + width / scale_, bottom = top - height / scale_;
+    const ScreenMapping& map = item_.localToScreen;
+    std::array<Vector2, 4> corners{map.Map({left, bottom}), map.Map({left, top}), map.Map({right, top}),
+                                   map.Map({right, bottom})};
+    const Vector2 anchor = corners[1];
+    const Vector2 snap{std::round(anchor.x) - anchor.x, std::round(anchor.y) - anchor.y};
+    for (Vector2& corner : corners) corner += snap;
+    return corners;
+  }
+
+ private:
+  const GraphicDrawItem& item_;
+  float scale_;
+};
+
+}  // namespace
+
+void TextPainter::Draw(ScreenPainter& painter, const Text& text, const GraphicDrawItem& item,
+                       const InputField* focusedField) {
+  const float scale = item.localToScreen.pixelsPerUnit();
+  if (!(scale > 0.0f) || text.fontSize <= 0) return;
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
+  if (pixelSize < FontLibrary::kMinimumPixelSize) return;
+  const float boxWidth = item.localRect.width * scale;
+  const float boxHeight = item.localRect.height * scale;
+  std::optional<int> maxWidth;
+  if (text.wrap) maxWidth = static_cast<int>(std::floor(boxWidth + kFitTolerancePixels));
+  const TextCache::Layout* layout = cache_.GetLayout(text.text, pixelSize, maxWidth);
+  if (layout == nullptr || layout->lines.empty()) return;
+
+  const float advance = static_cast<float>(layout->lineSkip) * text.lineSpacing;
+  const float totalHeight = advance * static_cast<float>(layout->lines.size() - 1) + static_cast<float>(layout->lineHeight);
+  const float top = (boxHeight - totalHeight) * VerticalFractionFromTop(text.alignment);
+  const float across = HorizontalFraction(text.alignment);
+  const Color32 rgb = Color32::FromColor(item.color);
+  const Color alphaOnly{1.0f, 1.0f, 1.0f, item.color.a};
+  const BoxPlacer place(item, scale);
+
+  auto lineLeft = [&](const TextLine& line) { return (boxWidth - static_cast<float>(line.width)) * across; };
+  for (std::size_t i = 0; i < layout->lines.size(); ++i) {
+    const TextLine& line = layout->lines[i];
+    const std::optional<TextCache::RenderedLine> rendered = cache_.GetLine(line.text, pixelSize, rgb);
+    if (!rendered) continue;
+    const float y = top + advance * static_cast<float>(i);
+    painter.DrawQuad(place.Corners(lineLeft(line), y, static_cast<float>(rendered->width),
+                                   static_cast<float>(rendered->height)),
+                     ScreenPainter::kFullTextureUvs, rendered->texture, alphaOnly);
+  }
+
+  if (focusedField == nullptr) return;
+  const std::size_t caret = static_cast<std::size_t>(focusedField->caretPosition());
+  const std::size_t lineIndex = LineOfCaret(layout->lines, caret);
+  const TextLine& line = layout->lines[lineIndex];
+  const std::size_t intoLine = caret > line.firstChar ? caret - line.firstChar : 0;
+  const float caretX = lineLeft(line) + static_cast<float>(cache_.Measure(Utf8::Prefix(line.text, intoLine), pixelSize));
+  const float caretWidth = std::max(1.0f, std::round(kCaretWidthUnits * scale));
+  painter.DrawQuad(place.Corners(caretX, top + advance * static_cast<float>(lineIndex), caretWidth,
+                                 static_cast<float>(layout->lineHeight)),
+                   ScreenPainter::kFullTextureUvs, nullptr, item.color);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,49 @@
+#include "tools/screenshot/ScreenshotOptions.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace quorvex::screenshot {
+namespace {
+
+constexpr int kMaximumSide = 8192;
+constexpr int kMaximumFrames = 100000;
+
+int ParseCount(const std::string& text, int minimum, int maximum, const std::string& what) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum) {
+    throw std::invalid_argument(what + " must be a whole number from " + std::to_string(minimum) + " to " +
+                                std::to_string(maximum) + ", not \"" + text + "\"");
+  }
+  return value;
+}
+
+}  // namespace
+
+ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments) {
+  ScreenshotOptions options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& name = arguments[i];
+    if (i + 1 >= arguments.size()) throw std::invalid_argument(name + " needs a value");
+    const std::string& value = arguments[++i];
+    if (name == "--scene") {
+      options.scene = value;
+    } else if (name == "--frames") {
+      options.frames = ParseCount(value, 1, kMaximumFrames, "--frames");
+    } else if (name == "--size") {
+      const std::size_t cross = value.find('x');
+      if (cross == std::string::npos) throw std::invalid_argument("--size must look like 1280x720");
+      options.width = ParseCount(value.substr(0, cross), 1, kMaximumSide, "the width");
+      options.height = ParseCount(value.substr(cross + 1), 1, kMaximumSide, "the height");
+    } else if (name == "--out") {
+      options.output = value;
+    } else {
+      throw std::invalid_argument("unknown option " + name);
+    }
+  }
+  if (options.output.empty()) throw std::invalid_argument("--out is required");
+  return options;
+}
+
+}  // namespace quorvex::screenshot

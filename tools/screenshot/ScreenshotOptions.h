@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvex::screenshot {
+
+struct ScreenshotOptions {
+  static constexpr int kDefaultFrames = 30;
+  static constexpr int kDefaultWidth = 1280;
+  static constexpr int kDefaultHeight = 720;
+
+  std::string scene;  // empty: the game's first scene
+  int frames = kDefaultFrames;
+  int width = kDefaultWidth;
+  int height = kDefaultHeight;
+  std::filesystem::path output;
+};
+
+// Reads "--scene NAME --frames N --size WxH --out FILE.png"; --out is
+// required. Throws std::invalid_argument with what is wrong.
+ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments);
+
+inline constexpr const char* kScreenshotUsage =
+    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT]";
+
+}  // namespace quorvex::screenshot

@@ -1,0 +1,56 @@
+// Draws a registered scene offscreen for a number of frames and writes the
+// last frame as a PNG, to look at scenes and to check what tests draw. The
+// run uses a temporary data and settings folder, so the player's files are
+// never touched.
+#include "app/GameStart.h"
+#include "engine/core/Runtime.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/testing/TemporaryFolder.h"
+#include "tools/screenshot/PngWriter.h"
+#include "tools/screenshot/ScreenshotOptions.h"
+
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
+  engine::TemporaryFolder folder;
+  engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.configDir = folder.path() / "config";
+  runtimeOptions.dataDir = folder.path() / "data";
+  engine::Runtime runtime(runtimeOptions);
+  engine::SdlBackendOptions backendOptions;
+  backendOptions.offscreen = true;
+  backendOptions.audio = false;
+  backendOptions.width = options.width;
+  backendOptions.height = options.height;
+  engine::SdlBackend backend(runtime, backendOptions);
+  quorvex::DesktopPlatform platform(runtime);
+  quorvex::RegisterScenes(runtime.scenes());
+  const std::string scene = options.scene.empty() ? quorvex::FirstSceneName(runtime.scenes()) : options.scene;
+  if (!runtime.scenes().IsRegistered(scene)) throw std::invalid_argument("no scene named \"" + scene + "\"");
+  runtime.scenes().LoadScene(scene);
+  for (int frame = 0; frame < options.frames; ++frame) backend.RunFrame(kFrameSeconds);
+  quorvex::screenshot::WritePng(backend.Capture(), options.output);
+  runtime.RaiseQuit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const auto options = quorvex::screenshot::ParseScreenshotOptions(std::vector<std::string>(argv + 1, argv + argc));
+    TakeScreenshot(options);
+    return 0;
+  } catch (const std::invalid_argument& wrong) {
+    std::cerr << "quorvex-screenshot: " << wrong.what() << '\n' << quorvex::screenshot::kScreenshotUsage << '\n';
+    return 2;
+  } catch (const std::exception& failure) {
+    std::cerr << "quorvex-screenshot: " << failure.what() << '\n';
+    return 1;
+  }
+}
