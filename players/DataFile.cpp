@@ -35,7 +35,8 @@ std::filesystem::path AsidePath(const std::filesystem::path& path) {
   std::error_code error;
   for (int attempt = 2; std::filesystem::exists(candidate, error) && attempt <= kMaxAsideAttempts; ++attempt) {
     candidate = base;
-    candidate += "-" + std::to_string(attempt);
+    candidate += '-';
+    candidate += std::to_string(attempt);
   }
   return candidate;
 }

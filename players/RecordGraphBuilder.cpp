@@ -34,10 +34,10 @@ std::int32_t ListCapacity(std::size_t size) {
 }  // namespace
 
 std::uint32_t RecordGraphBuilder::Class(const ClassLayout& layout) {
-  auto found = classes_.find(layout.name);
+  auto found = classes_.find(&layout);
   if (found != classes_.end()) return found->second;
   const std::uint32_t index = graph_.AddClass(layout);
-  classes_.emplace(layout.name, index);
+  classes_.emplace(&layout, index);
   return index;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace quorvex {
@@ -17,7 +18,7 @@ namespace quorvex {
 // one zero-length array).
 class RecordGraphBuilder {
  public:
-  // The graph's class for `layout`, added on first use.
+  // The graph's class for `layout` (one of RecordClasses' layouts), added on first use.
   std::uint32_t Class(const engine::nrbf::ClassLayout& layout);
   engine::nrbf::ObjectIndex Object(const engine::nrbf::ClassLayout& layout, std::vector<engine::nrbf::Value> values);
   engine::nrbf::Value String(const std::string& text);
@@ -30,8 +31,8 @@ class RecordGraphBuilder {
 
  private:
   engine::nrbf::Graph graph_;
-  std::map<std::string, std::uint32_t> classes_;
-  std::map<std::string, engine::nrbf::ObjectIndex> strings_;
+  std::unordered_map<const engine::nrbf::ClassLayout*, std::uint32_t> classes_;
+  std::unordered_map<std::string, engine::nrbf::ObjectIndex> strings_;
   std::map<std::string, engine::nrbf::ObjectIndex> emptyArrays_;  // by item class
 };
 

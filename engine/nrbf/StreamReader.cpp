@@ -18,6 +18,10 @@ constexpr std::uint8_t kLastRecordType = static_cast<std::uint8_t>(RecordType::A
 // so a hostile stream cannot exhaust the call stack.
 constexpr int kMaxNesting = 64;
 constexpr std::size_t kInt32Size = 4;
+// Ids spread no wider than this are looked up in a table with one slot per id.
+constexpr std::int64_t kDenseIdFactor = 4;
+constexpr std::int64_t kDenseIdAllowance = 4096;
+constexpr ObjectIndex kNoObject = std::numeric_limits<ObjectIndex>::max();
 
 // While the records are read, a reference holds the stream id it names; the
 // resolution pass turns it into the object's index.
@@ -152,6 +156,20 @@ void StreamReader::Register(std::int32_t objectId, ObjectIndex index, std::size_
 }
 
 void StreamReader::IndexObjectIds() {
+  if (objectsById_.empty()) return;
+  const auto [low, high] = std::minmax_element(objectsById_.begin(), objectsById_.end());
+  const std::int64_t span = static_cast<std::int64_t>(high->first) - low->first + 1;
+  if (span <= kDenseIdFactor * static_cast<std::int64_t>(objectsById_.size()) + kDenseIdAllowance) {
+    // Ids as writers give them (counting up, negative ones mixed in): one slot per id.
+    lowestId_ = low->first;
+    byDenseId_.assign(static_cast<std::size_t>(span), kNoObject);
+    for (const auto& [id, index] : objectsById_) {
+      ObjectIndex& slot = byDenseId_[static_cast<std::size_t>(static_cast<std::int64_t>(id) - lowestId_)];
+      if (slot != kNoObject) in_.FailAt(offsets_[index], "object id " + std::to_string(id) + " is used twice");
+      slot = index;
+    }
+    return;
+  }
   if (!idsAscending_) std::sort(objectsById_.begin(), objectsById_.end());
   for (std::size_t i = 1; i < objectsById_.size(); ++i) {
     if (objectsById_[i].first == objectsById_[i - 1].first) {
@@ -162,6 +180,12 @@ void StreamReader::IndexObjectIds() {
 }
 
 const ObjectIndex* StreamReader::FindObject(std::int32_t objectId) const {
+  if (!byDenseId_.empty()) {
+    const std::int64_t slot = static_cast<std::int64_t>(objectId) - lowestId_;
+    if (slot < 0 || slot >= static_cast<std::int64_t>(byDenseId_.size())) return nullptr;
+    const ObjectIndex& index = byDenseId_[static_cast<std::size_t>(slot)];
+    return index == kNoObject ? nullptr : &index;
+  }
   auto found = std::lower_bound(objectsById_.begin(), objectsById_.end(), objectId,
                                 [](const auto& entry, std::int32_t id) { return entry.first < id; });
   if (found == objectsById_.end() || found->first != objectId) return nullptr;
@@ -369,7 +393,7 @@ Value StreamReader::ReadValueRecord(int depth) {
 
 Value StreamReader::ReadPrimitive(PrimitiveType type) {
   if (type == PrimitiveType::Char) return Value::Primitive(type, in_.ReadCodePoint("a Char value"));
-  return Value::Primitive(type, in_.ReadBits(FixedSize(type), PrimitiveTypeName(type)));
+  return Value::Primitive(type, in_.ReadBits(FixedSize(type), "a primitive value"));
 }
 
 void StreamReader::FailAtObject(ObjectIndex index, const std::string& message) const {

@@ -63,6 +63,9 @@ class StreamReader {
   // (Sorted vectors and trees keep lookups fast whatever ids a stream picks.)
   std::vector<std::pair<std::int32_t, ObjectIndex>> objectsById_;
   bool idsAscending_ = true;
+  // When the ids lie close together: the object index per id from lowestId_ on.
+  std::vector<ObjectIndex> byDenseId_;
+  std::int64_t lowestId_ = 0;
   std::map<std::int32_t, std::uint32_t> classesByMetadataId_;
   std::map<std::int32_t, std::string> libraries_;
   // Per object index: its id in the stream and the offset of its record.

@@ -83,7 +83,7 @@ void StreamWriter::WriteClassRecord(const ClassObject& instance, std::int32_t id
     metadataId = id;
   }
   for (std::size_t i = 0; i < layout.members.size(); ++i) {
-    WriteValue(layout.members[i].type, instance.values.at(i), depth, layout.name + "." + layout.members[i].name);
+    WriteValue(layout.members[i].type, instance.values.at(i), depth, {layout.name, layout.members[i].name});
   }
 }
 
@@ -155,7 +155,7 @@ void StreamWriter::WriteArrayElements(const ArrayObject& array, int depth) {
       continue;
     }
     flushNulls();
-    WriteValue(array.elementType, element.value, depth, "an array element");
+    WriteValue(array.elementType, element.value, depth, {"an array", "element"});
   }
   nulls += array.count - next;
   flushNulls();
@@ -179,7 +179,7 @@ void StreamWriter::WriteStringRecord(const StringObject& text, std::int32_t id) 
   out_.WriteString(text.value);
 }
 
-void StreamWriter::WriteValue(const TypeInfo& type, const Value& value, int depth, const std::string& where) {
+void StreamWriter::WriteValue(const TypeInfo& type, const Value& value, int depth, const Place& where) {
   if (type.binaryType == BinaryType::Primitive) {
     WritePrimitive(type.primitiveType, value, where);
     return;
@@ -188,9 +188,9 @@ void StreamWriter::WriteValue(const TypeInfo& type, const Value& value, int dept
     WriteRecordType(out_, RecordType::ObjectNull);
     return;
   }
-  if (!value.isReference()) throw std::invalid_argument(where + ": a primitive where a reference belongs");
+  if (!value.isReference()) throw std::invalid_argument(where.Describe() + ": a primitive where a reference belongs");
   const ObjectIndex target = value.target();
-  if (target >= graph_.objectCount()) throw std::invalid_argument(where + ": reference to no object of the graph");
+  if (target >= graph_.objectCount()) throw std::invalid_argument(where.Describe() + ": reference to no object of the graph");
   const Object& object = graph_.object(target);
   if (ids_[target] != 0) {
     WriteRecordType(out_, RecordType::MemberReference);
@@ -215,16 +215,16 @@ void StreamWriter::WriteValue(const TypeInfo& type, const Value& value, int dept
   out_.WriteInt32(ids_[target]);
 }
 
-void StreamWriter::WritePrimitive(PrimitiveType type, const Value& value, const std::string& where) {
+void StreamWriter::WritePrimitive(PrimitiveType type, const Value& value, const Place& where) {
   if (!value.Is(type)) {
-    throw std::invalid_argument(where + ": value is no " + std::string(PrimitiveTypeName(type)));
+    throw std::invalid_argument(where.Describe() + ": value is no " + std::string(PrimitiveTypeName(type)));
   }
   if (type == PrimitiveType::Char) {
     out_.WriteCodePoint(static_cast<std::uint32_t>(value.bits()));
   } else if (FixedSize(type) != 0) {
     out_.WriteBits(value.bits(), FixedSize(type));
   } else {
-    throw std::invalid_argument(where + ": no primitive type of a value");
+    throw std::invalid_argument(where.Describe() + ": no primitive type of a value");
   }
 }
 

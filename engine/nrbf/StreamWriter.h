@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::nrbf {
@@ -30,6 +31,13 @@ class StreamWriter {
  private:
   explicit StreamWriter(const Graph& graph);
 
+  // Where a value is written, for the message should it not fit.
+  struct Place {
+    std::string_view owner;
+    std::string_view member;
+    std::string Describe() const { return std::string(owner) + "." + std::string(member); }
+  };
+
   std::vector<std::uint8_t> Run();
   std::int32_t NextId();
   void WriteObjectRecord(ObjectIndex index, std::int32_t id, int depth);
@@ -40,8 +48,8 @@ class StreamWriter {
   void WriteArrayElements(const ArrayObject& array, int depth);
   void WriteNullRun(std::int64_t count);
   void WriteStringRecord(const StringObject& text, std::int32_t id);
-  void WriteValue(const TypeInfo& type, const Value& value, int depth, const std::string& where);
-  void WritePrimitive(PrimitiveType type, const Value& value, const std::string& where);
+  void WriteValue(const TypeInfo& type, const Value& value, int depth, const Place& where);
+  void WritePrimitive(PrimitiveType type, const Value& value, const Place& where);
   void EnsureLibrary(const std::string& name);
   std::int32_t LibraryId(const std::string& name) const;
 
