@@ -47,6 +47,16 @@ TEST(StreamReader, ReadsAllThreeNullFormsAndReferencesToLaterStrings) {
   EXPECT_TRUE(array.At(5).isNull());
 }
 
+TEST(StreamReader, ResolvesIdsSpreadFarApart) {
+  StreamBytes bytes;
+  bytes.Header(2000000000).StringArray(2000000000, 3).Ref(-2000000000).Ref(7).Null();
+  bytes.Text(7, "seven").Text(-2000000000, "far").End();
+  const Graph graph = StreamReader::Read(bytes.Take());
+  const ArrayObject& array = *graph.ArrayAt(*graph.root());
+  EXPECT_EQ(graph.StringAt(array.At(0).target())->value, "far");
+  EXPECT_EQ(graph.StringAt(array.At(1).target())->value, "seven");
+}
+
 TEST(StreamReader, HoldsAHugeArrayOfNullsWithoutStoringThem) {
   StreamBytes bytes;
   constexpr std::int32_t kCount = std::numeric_limits<std::int32_t>::max();
