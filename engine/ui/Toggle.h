@@ -25,7 +25,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void SetIsOn(bool on) { Set(on, true); }
   void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
-  ToggleGroup* group() const { return group_.Get(); }
+  ToggleGroup* group() const;
   // Joins `group` (nullptr: none); a toggle that is on switches the group's others off.
   void SetGroup(ToggleGroup* group);
 
