@@ -7,7 +7,6 @@ namespace engine {
 
 ToggleGroup* Toggle::group() const { return group_.Get(); }
 
-
 void Toggle::Set(bool on, bool notify) {
   if (on == isOn_) return;
   ToggleGroup* activeGroup = ActiveGroup();
