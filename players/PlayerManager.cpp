@@ -10,11 +10,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"  // Toggle.h needs it complete
 #include "engine/world/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 #include "players/ScoreManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -65,6 +65,10 @@ void PlayerManager::WriteData() {
 }
 
 void PlayerManager::AddPlayer(bool isDefault) {
+  // A counter lost with the preference store (a damaged file is set aside and
+  // the store starts empty) must not hand out an id that a stored player has:
+  // the new player would share that player's scores.
+  for (const Player& player : playerData.allPlayers) lastPlayerID = std::max(lastPlayerID, player.id);
   // Ids only grow (wrapping as the stored 32-bit counter would).
   lastPlayerID = static_cast<std::int32_t>(static_cast<std::uint32_t>(lastPlayerID) + 1u);
   engine::Prefs::Get().SetInt(kLastPlayerIdKey, lastPlayerID);

@@ -58,6 +58,15 @@ TEST_F(PlayerManagerTest, TheNextIdFollowsTheStoredCounter) {
   EXPECT_EQ(CurrentId(), 8);
 }
 
+TEST_F(PlayerManagerTest, ALostCounterNeverRepeatsAStoredPlayersId) {
+  StoreUsers(Players(3));  // the users file survived; "lastPlayerID" did not
+  scene.Start();
+  scene.players->AddPlayer(false);
+  ASSERT_EQ(scene.players->playerData.allPlayers.size(), 4u);
+  EXPECT_EQ(scene.players->playerData.allPlayers.back().id, 4);
+  EXPECT_EQ(engine::Prefs::Get().GetInt("lastPlayerID"), 4);
+}
+
 TEST_F(PlayerManagerTest, TheAddTileShowsOnlyWhileFewerThanFivePlayersExist) {
   StoreUsers(Players(4));
   engine::Prefs::Get().SetInt("lastPlayerID", 4);
