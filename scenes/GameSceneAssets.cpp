@@ -1,0 +1,86 @@
+#include "scenes/GameSceneAssets.h"
+
+#include "engine/core/Log.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace quorvex {
+namespace {
+
+// Share of the load's progress the description takes; the pictures take the rest.
+constexpr float kDescriptionShare = 0.1f;
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) return std::nullopt;
+  return text;
+}
+
+std::string TopicName(const std::filesystem::path& topicFolder) { return topicFolder.filename().string(); }
+
+}  // namespace
+
+std::shared_ptr<GameSceneAssets> GameSceneAssets::Load(const std::filesystem::path& topicFolder,
+                                                       const engine::ProgressReporter& report) {
+  auto assets = std::make_shared<GameSceneAssets>();
+  const std::string topicName = TopicName(topicFolder);
+  const std::optional<std::string> description = ReadText(topicFolder / TopicContent::kFileName);
+  if (!description) {
+    engine::Log::Error("Topic " + topicName + ": cannot read " + (topicFolder / TopicContent::kFileName).string());
+    return assets;
+  }
+  std::vector<std::string> errors;
+  assets->topic = TopicContent::Parse(*description, errors);
+  for (const std::string& error : errors) engine::Log::Error("Topic " + topicName + ": " + error);
+  if (report) report(kDescriptionShare);
+
+  // Every named file decoded once; colour keys keep exact pixels.
+  std::map<std::string, std::shared_ptr<engine::Texture>> textures;
+  const std::vector<std::string> files = assets->topic.Files();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    try {
+      textures[files[i]] = engine::Texture::LoadFromFile(topicFolder / files[i], files[i]);
+    } catch (const engine::TextureLoadError& error) {
+      engine::Log::Error("Topic " + topicName + ": " + error.what());
+    }
+    if (report) report(kDescriptionShare + (1.0f - kDescriptionShare) * static_cast<float>(i + 1) / static_cast<float>(files.size()));
+  }
+
+  const TopicContent& topic = assets->topic;
+  const auto sprite = [&](const std::string& file) -> std::shared_ptr<engine::Sprite> {
+    const auto found = textures.find(file);
+    if (found == textures.end()) return nullptr;
+    return engine::Sprite::Create(found->second, {0.5f, 0.5f}, topic.pixelsPerUnit, file);
+  };
+  const auto sprites = [&](const std::vector<std::string>& names) {
+    std::vector<std::shared_ptr<engine::Sprite>> made;
+    for (const std::string& file : names) made.push_back(sprite(file));
+    return made;
+  };
+  const auto colorKeys = [&](const std::string& file) -> std::shared_ptr<engine::Texture> {
+    const auto found = textures.find(file);
+    if (found == textures.end()) return nullptr;
+    found->second->wrapMode = engine::TextureWrapMode::Clamp;
+    found->second->filterMode = engine::FilterMode::Point;
+    return found->second;
+  };
+  assets->frontPictures = sprites(topic.frontPictures);
+  assets->backPictures = sprites(topic.backPictures);
+  assets->frontBoyPictures = sprites(topic.frontBoyPictures);
+  assets->keysFront1 = colorKeys(topic.keysFront1);
+  assets->keysBack1 = colorKeys(topic.keysBack1);
+  assets->keysFront2 = colorKeys(topic.keysFront2);
+  assets->keysBack2 = colorKeys(topic.keysBack2);
+  for (const TopicSection& section : topic.sections) {
+    for (const auto& placement : {section.front, section.back}) {
+      if (placement && !placement->overlay.empty()) assets->overlays[placement->overlay] = sprite(placement->overlay);
+    }
+  }
+  return assets;
+}
+
+}  // namespace quorvex

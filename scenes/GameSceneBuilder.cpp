@@ -1,0 +1,114 @@
+#include "scenes/GameSceneBuilder.h"
+
+#include "catalogue/AudioController.h"
+#include "catalogue/MyConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/services/Audio.h"
+#include "engine/services/Resources.h"
+#include "players/PlayerManager.h"
+#include "quiz/AllNoneController.h"
+#include "quiz/GameController.h"
+#include "quiz/PinchController.h"
+#include "quiz/Score_PanelViewPresenter.h"
+#include "scenes/BoardBuilder.h"
+#include "scenes/PanelsBuilder.h"
+
+#include <utility>
+
+namespace quorvex {
+namespace {
+
+// The scene-name endings of the topics with a girl and a boy scene.
+const std::string kGirlSceneSuffix = "_Girl";
+const std::string kBoySceneSuffix = "_Boy";
+
+constexpr int kTurnIconPixels = 8;
+
+std::shared_ptr<engine::Sprite> PlainSprite(engine::Color color, const std::string& name) {
+  auto texture = std::make_shared<engine::Texture>(kTurnIconPixels, kTurnIconPixels, name);
+  for (int y = 0; y < kTurnIconPixels; ++y) {
+    for (int x = 0; x < kTurnIconPixels; ++x) texture->SetPixel(x, y, color);
+  }
+  return engine::Sprite::Create(texture, {0.5f, 0.5f}, engine::Sprite::kDefaultPixelsPerUnit, name);
+}
+
+// Scene names of a topic: its resource name, or the girl and the boy scene.
+std::vector<std::string> SceneNames(GAME_IDs gameID) {
+  const std::string resourceName = MyConstants::ResourceFileName(gameID);
+  if (MyConstants::GetSceneName(gameID) == resourceName) return {resourceName};
+  return {resourceName + kGirlSceneSuffix, resourceName + kBoySceneSuffix};
+}
+
+}  // namespace
+
+std::vector<std::string> GameSceneBuilder::RegisterTopics(engine::SceneManager& scenes) {
+  std::vector<std::string> registered;
+  const engine::Resources& resources = engine::Resources::Get();
+  for (int id = 0; id < kGameIdCount; ++id) {
+    const auto gameID = static_cast<GAME_IDs>(id);
+    const std::string folder = std::string(kTopicsFolder) + "/" + MyConstants::ResourceFileName(gameID);
+    const std::optional<std::filesystem::path> description = resources.ContentPath(folder + "/" + TopicContent::kFileName);
+    if (!description || !std::filesystem::is_regular_file(*description)) continue;
+    for (const std::string& name : SceneNames(gameID)) {
+      Register(scenes, name, description->parent_path());
+      registered.push_back(name);
+    }
+  }
+  return registered;
+}
+
+void GameSceneBuilder::Register(engine::SceneManager& scenes, const std::string& sceneName, std::filesystem::path topicFolder) {
+  scenes.Register(
+      sceneName,
+      [](engine::Scene&, const std::shared_ptr<void>& assets) {
+        if (assets) Build(*std::static_pointer_cast<GameSceneAssets>(assets));
+      },
+      [folder = std::move(topicFolder)](const engine::ProgressReporter& report) -> std::shared_ptr<void> {
+        return GameSceneAssets::Load(folder, report);
+      });
+}
+
+void GameSceneBuilder::Build(const GameSceneAssets& assets) {
+  const TopicContent& topic = assets.topic;
+  engine::GameObject& players = engine::GameObject::Create("PlayerManager");
+  auto& playerManager = players.AddComponent<PlayerManager>();
+  engine::GameObject& audio = engine::GameObject::Create("AudioController");
+  audio.AddComponent<engine::AudioSource>();
+  audio.AddComponent<AudioController>();
+
+  const BoardObjects board = BoardBuilder::Build(assets);
+  engine::GameObject& holder = engine::GameObject::Create("GameController");
+  auto& controller = holder.AddComponent<GameController>();
+  const PanelObjects panels = PanelsBuilder::Build(controller, topic.sections.size());
+  board.pinch->gc = controller;
+
+  controller.gameID = topic.gameID;
+  controller.titleText = *panels.titleText;
+  controller.colorsTextureFrontL1 = assets.keysFront1;
+  controller.colorsTextureBackL1 = assets.keysBack1;
+  controller.colorsTextureFrontL2 = assets.keysFront2;
+  controller.colorsTextureBackL2 = assets.keysBack2;
+  controller.baseImage = *board.baseImage;
+  controller.frontImageSprite = assets.frontPictures;
+  controller.backImageSprite = assets.backPictures;
+  controller.frontImageSpriteBoy = assets.frontBoyPictures;
+  controller.image1 = board.image1;
+  controller.image2 = board.image2;
+  controller.text2Find = *panels.text2Find;
+  controller.configText = *panels.configText;
+  controller.sectionItemTemplate = panels.sectionItemTemplate;
+  controller.sectionsListPanel = panels.sectionsListPanel;
+  controller.playerManager = playerManager;
+  controller.basicLevelToggle = *panels.basicLevelToggle;
+  controller.score_PanelViewPresenter = *panels.scorePanel;
+  controller.playerFrontSprite = PlainSprite({0.3f, 0.5f, 0.9f, 1.0f}, "front");
+  controller.playerBackSprite = PlainSprite({0.9f, 0.5f, 0.3f, 1.0f}, "back");
+  controller.imageFrontBack1 = *panels.imageFrontBack1;
+  controller.imageFrontBack1->sprite = controller.playerBackSprite;
+  controller.btnBasic = panels.btnBasic;
+  controller.btnAdvanced = panels.btnAdvanced;
+  controller.allNone = *panels.allNone;
+}
+
+}  // namespace quorvex

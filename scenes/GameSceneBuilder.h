@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "scenes/GameSceneAssets.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+// Makes every topic's game scene from that topic's content: one builder for
+// all topics. A topic has a game scene when its content folder
+// "topics/<resource name>" holds a "topic.json" (docs/content.md).
+class GameSceneBuilder {
+ public:
+  GameSceneBuilder() = delete;
+
+  static constexpr const char* kTopicsFolder = "topics";
+
+  // Registers the game scene of every topic with content under its scene
+  // name (both names for the topics with a girl and a boy scene); returns the
+  // names registered.
+  static std::vector<std::string> RegisterTopics(engine::SceneManager& scenes);
+  // Registers one scene built from the topic folder `topicFolder`.
+  static void Register(engine::SceneManager& scenes, const std::string& sceneName, std::filesystem::path topicFolder);
+
+  // Creates the scene's objects from decoded assets (main thread).
+  static void Build(const GameSceneAssets& assets);
+};
+
+}  // namespace quorvex

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "catalogue/GameIds.h"
+#include "engine/math/Vector2.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvex {
+
+// How one section appears on one view of a topic picture: its overlay sprite
+// and where the overlay's centre, its label, its hint anchor and its marker
+// sit, in local units of the view's root.
+struct SectionPlacement {
+  std::string overlay;  // PNG file of the topic folder; empty: no image on this view
+  engine::Vector2 position;
+  std::optional<engine::Vector2> label;
+  std::optional<engine::Vector2> hint;
+  std::optional<engine::Vector2> mark;
+};
+
+struct TopicSection {
+  std::string code;
+  std::optional<SectionPlacement> front;
+  std::optional<SectionPlacement> back;
+};
+
+// A shape of the picture that taps can hit, in local units of the picture.
+struct TopicCollider {
+  enum class Kind { Box, Polygon };
+  Kind kind = Kind::Box;
+  engine::Vector2 center;
+  engine::Vector2 size;
+  std::vector<engine::Vector2> points;
+};
+
+// What a topic's game scene shows, as its content folder's "topic.json"
+// describes it (docs/content.md): the pictures, the colour-key textures of
+// each view and level, the colliders, and each section's overlays, labels,
+// markers and hint anchors.
+struct TopicContent {
+  static constexpr const char* kFileName = "topic.json";
+  static constexpr float kDefaultPixelsPerUnit = 100.0f;
+
+  GAME_IDs gameID = SKELETAL_SYSTEM;
+  // Of the pictures and the overlays.
+  float pixelsPerUnit = kDefaultPixelsPerUnit;
+  // Half the height the camera shows, in world units; 0 for the default.
+  float cameraSize = 0.0f;
+  // One picture per avatar number; frontBoy may be empty.
+  std::vector<std::string> frontPictures;
+  std::vector<std::string> backPictures;
+  std::vector<std::string> frontBoyPictures;
+  // Colour-key textures; the back ones are empty for a topic without a back view.
+  std::string keysFront1;
+  std::string keysBack1;
+  std::string keysFront2;
+  std::string keysBack2;
+  std::vector<TopicCollider> colliders;
+  std::vector<TopicSection> sections;
+
+  // Reads a topic description. What breaks the format is left out and
+  // described in `errors`; a text that is no JSON object gives an empty topic.
+  static TopicContent Parse(const std::string& text, std::vector<std::string>& errors);
+
+  // Every file the description names, each once, in order of appearance.
+  std::vector<std::string> Files() const;
+};
+
+}  // namespace quorvex
