@@ -1,7 +1,6 @@
 #include "quiz/AllNoneController.h"
 
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 
 #include <vector>
 

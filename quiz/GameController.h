@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "engine/world/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/Texture.h"

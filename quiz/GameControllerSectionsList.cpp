@@ -7,7 +7,6 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
 #include "players/PlayerManager.h"
 #include "quiz/AllNoneController.h"
 #include "quiz/Score_PanelViewPresenter.h"
