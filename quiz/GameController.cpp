@@ -76,7 +76,8 @@ void GameController::StartGameAux() { gameStarted = true; }
 void GameController::EnableTouches() { disableTouches = false; }
 
 void GameController::SelectSectionInPosition(engine::Vector3 position) {
-  handedSelections.push_back({position, sectionMarked != nullptr ? sectionMarked->code : std::string()});
+  lastHandedSelection = {position, sectionMarked != nullptr ? sectionMarked->code : std::string()};
+  ++handedSelectionCount;
   sectionMarked = nullptr;
 }
 

@@ -120,12 +120,14 @@ class GameController : public engine::Component {
   engine::Ref<engine::GameObject> effectFail;
   engine::Ref<engine::GameObject> effectHint;
 
-  // Selections handed on by the input, until the judging of taps takes them over.
+  // The last selection handed on by the input, and how many there were,
+  // until the judging of taps takes them over.
   struct HandedSelection {
     engine::Vector3 position;
     std::string markedCode;  // the highlight at the moment of the selection; empty when none
   };
-  std::vector<HandedSelection> handedSelections;
+  HandedSelection lastHandedSelection;
+  std::int32_t handedSelectionCount = 0;
 
  public:
   // Set by the scene.

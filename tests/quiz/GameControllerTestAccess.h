@@ -32,7 +32,8 @@ class GameControllerTestAccess {
   static Section* Marked(const GameController& gc) { return gc.sectionMarked; }
   static Section* Touched(const GameController& gc) { return gc.sectionTouched; }
   static void SetPick(GameController& gc, Section* pick) { gc.sectionMarkedStudyMode = pick; }
-  static const std::vector<HandedSelection>& HandedSelections(const GameController& gc) { return gc.handedSelections; }
+  static int SelectionCount(const GameController& gc) { return gc.handedSelectionCount; }
+  static const HandedSelection& LastSelection(const GameController& gc) { return gc.lastHandedSelection; }
   static engine::Vector2 TouchPositionStart(const GameController& gc) { return gc.touchPositionStart; }
   static int TouchCountPrev(const GameController& gc) { return gc.touchCountPrev; }
   static bool GameStarted(const GameController& gc) { return gc.gameStarted; }

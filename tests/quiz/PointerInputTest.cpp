@@ -29,7 +29,8 @@ class PointerInput : public testing::Test {
     runtime.StepSeconds(GameController::kStartInputDelaySeconds);
   }
   GameController& gc() { return board->controller(); }
-  const std::vector<Access::HandedSelection>& selections() { return Access::HandedSelections(gc()); }
+  int SelectionCount() { return Access::SelectionCount(gc()); }
+  const Access::HandedSelection& LastSelection() { return Access::LastSelection(gc()); }
   void Frame() { runtime.Step(); }
 
   testsupport::QuizContent content;
@@ -56,19 +57,19 @@ TEST_F(TapRecogniser, LoneFingerHighlightsAtTouchDownAndSelectsAtItsStartPointWh
 
   script.FingerUp(0);
   Frame();  // the lift is listed in this frame, the touch is gone in the next
-  EXPECT_TRUE(selections().empty());
+  EXPECT_EQ(SelectionCount(), 0);
   Frame();
-  ASSERT_EQ(selections().size(), 1u);
-  EXPECT_EQ(selections()[0].position, (engine::Vector3{start.x, start.y, 0.0f})) << "the start point, not the lift point";
-  EXPECT_EQ(selections()[0].markedCode, "") << "the dropped highlight selects nothing";
+  ASSERT_EQ(SelectionCount(), 1);
+  EXPECT_EQ(LastSelection().position, (engine::Vector3{start.x, start.y, 0.0f})) << "the start point, not the lift point";
+  EXPECT_EQ(LastSelection().markedCode, "") << "the dropped highlight selects nothing";
 }
 
 TEST_F(TapRecogniser, AMoveOfTwentyPixelsStillSelectsTheHighlight) {
   const engine::Vector2 start = QuizBoard::PointOnA();
   script.FingerDown(0, start).NextFrame().FingerMove(0, start + engine::Vector2{-20.0f, 0.0f}).NextFrame().FingerUp(0);
   runtime.Step(4);
-  ASSERT_EQ(selections().size(), 1u);
-  EXPECT_EQ(selections()[0].markedCode, "A");
+  ASSERT_EQ(SelectionCount(), 1);
+  EXPECT_EQ(LastSelection().markedCode, "A");
   EXPECT_EQ(MarkedCode(gc()), "") << "the selection uses the highlight up";
   runtime.StepSeconds(0.5f);
   EXPECT_EQ(QuizBoard::ImageColor("A"), Section::COLOR_MARKED) << "the selection itself does not recolour";
@@ -90,14 +91,14 @@ TEST_F(TapRecogniser, SecondFingerDropsTheHighlightAndTheLiftSelectsNothing) {
   EXPECT_EQ(MarkedCode(gc()), "") << "while any finger stays down no new highlight comes";
   script.FingerUp(0);
   runtime.Step(3);
-  ASSERT_EQ(selections().size(), 1u) << "the last finger lifts from a count of one";
-  EXPECT_EQ(selections()[0].markedCode, "");
+  ASSERT_EQ(SelectionCount(), 1) << "the last finger lifts from a count of one";
+  EXPECT_EQ(LastSelection().markedCode, "");
 
   script.FingerDown(0, QuizBoard::PointOnA()).FingerDown(1, QuizBoard::PointOnB());
   Frame();
   script.FingerUp(0).FingerUp(1);
   runtime.Step(3);
-  EXPECT_EQ(selections().size(), 1u) << "two fingers lifting in one frame select nothing";
+  EXPECT_EQ(SelectionCount(), 1) << "two fingers lifting in one frame select nothing";
 }
 
 TEST_F(TapRecogniser, FingerOnAnInterfaceElementHighlightsNothingAndKeepsTheStartPoint) {
@@ -110,8 +111,8 @@ TEST_F(TapRecogniser, FingerOnAnInterfaceElementHighlightsNothingAndKeepsTheStar
   const engine::Vector2 earlier = QuizBoard::PointOnB();
   script.Tap(earlier);
   runtime.Step(3);
-  ASSERT_EQ(selections().size(), 1u);
-  EXPECT_EQ(selections()[0].markedCode, "B") << "an element off the interface layer does not shield the picture";
+  ASSERT_EQ(SelectionCount(), 1);
+  EXPECT_EQ(LastSelection().markedCode, "B") << "an element off the interface layer does not shield the picture";
 
   script.FingerDown(0, QuizBoard::PointOnA());
   Frame();
@@ -119,10 +120,10 @@ TEST_F(TapRecogniser, FingerOnAnInterfaceElementHighlightsNothingAndKeepsTheStar
   EXPECT_EQ(Access::TouchPositionStart(gc()), earlier);
   script.FingerUp(0);
   runtime.Step(2);
-  ASSERT_EQ(selections().size(), 2u);
-  EXPECT_EQ(selections()[1].position, (engine::Vector3{earlier.x, earlier.y, 0.0f}))
+  ASSERT_EQ(SelectionCount(), 2);
+  EXPECT_EQ(LastSelection().position, (engine::Vector3{earlier.x, earlier.y, 0.0f}))
       << "the lift hands on the start point of the earlier touch";
-  EXPECT_EQ(selections()[1].markedCode, "");
+  EXPECT_EQ(LastSelection().markedCode, "");
 }
 
 TEST_F(TapRecogniser, NothingIsHighlightedOffTheBoardOrOverAColourThatIsNoKey) {
@@ -133,8 +134,8 @@ TEST_F(TapRecogniser, NothingIsHighlightedOffTheBoardOrOverAColourThatIsNoKey) {
     script.FingerUp(0);
     runtime.Step(2);
   }
-  ASSERT_EQ(selections().size(), 2u);
-  EXPECT_EQ(selections()[1].markedCode, "");
+  ASSERT_EQ(SelectionCount(), 2);
+  EXPECT_EQ(LastSelection().markedCode, "");
 }
 
 TEST_F(TapRecogniser, NoHighlightWhileATargetBlinksButTheLiftIsHandedOn) {
@@ -142,15 +143,15 @@ TEST_F(TapRecogniser, NoHighlightWhileATargetBlinksButTheLiftIsHandedOn) {
   script.Tap(QuizBoard::PointOnA());
   runtime.Step(3);
   EXPECT_EQ(MarkedCode(gc()), "");
-  ASSERT_EQ(selections().size(), 1u);
-  EXPECT_EQ(selections()[0].position.x, QuizBoard::PointOnA().x);
+  ASSERT_EQ(SelectionCount(), 1);
+  EXPECT_EQ(LastSelection().position.x, QuizBoard::PointOnA().x);
 }
 
 TEST_F(TapRecogniser, TouchDeviceIgnoresTheMouse) {
   script.Click(QuizBoard::PointOnA());
   runtime.Step(3);
   EXPECT_EQ(MarkedCode(gc()), "");
-  EXPECT_TRUE(selections().empty());
+  EXPECT_EQ(SelectionCount(), 0);
 }
 
 TEST_F(TapRecogniser, DisabledSectionIsNeverHighlighted) {
@@ -171,12 +172,12 @@ TEST_F(TapRecogniser, GateTurnsInputOffWithoutResettingTheRecogniser) {
   runtime.Step(3);
   EXPECT_TRUE(gc().disablePinch);
   EXPECT_EQ(Access::TouchCountPrev(gc()), 1) << "the recogniser does not run while input is off";
-  EXPECT_TRUE(selections().empty());
+  EXPECT_EQ(SelectionCount(), 0);
 
   Access::SetDisableTouches(gc(), false);
   Frame();
   EXPECT_FALSE(gc().disablePinch);
-  EXPECT_EQ(selections().size(), 1u) << "the count falls from one to none at the next frame with input on";
+  EXPECT_EQ(SelectionCount(), 1) << "the count falls from one to none at the next frame with input on";
 }
 
 TEST(InputStart, StartGameTurnsInputOnHalfASecondLaterWithTheLevelsTextures) {
@@ -229,12 +230,12 @@ TEST_F(MousePath, HoverHighlightsEveryFrameAndReleaseSelectsAtThePointer) {
 
   script.MouseDown();
   Frame();
-  EXPECT_TRUE(selections().empty());
+  EXPECT_EQ(SelectionCount(), 0);
   script.MouseUp();
   Frame();
-  ASSERT_EQ(selections().size(), 1u);
-  EXPECT_EQ(selections()[0].position, (engine::Vector3{QuizBoard::PointOnB().x, QuizBoard::PointOnB().y, 0.0f}));
-  EXPECT_EQ(selections()[0].markedCode, "B");
+  ASSERT_EQ(SelectionCount(), 1);
+  EXPECT_EQ(LastSelection().position, (engine::Vector3{QuizBoard::PointOnB().x, QuizBoard::PointOnB().y, 0.0f}));
+  EXPECT_EQ(LastSelection().markedCode, "B");
 
   script.MouseMove(QuizBoard::PointOffBoard());
   Frame();
@@ -253,7 +254,7 @@ TEST_F(MousePath, ReleaseOverAnInterfaceElementDropsTheHighlightAndSelectsNothin
   EXPECT_EQ(MarkedCode(gc()), "");
   script.MouseUp();
   Frame();
-  EXPECT_TRUE(selections().empty());
+  EXPECT_EQ(SelectionCount(), 0);
 }
 
 TEST_F(MousePath, FoundSectionsAreHighlightedAgainOnlyInStudyOrReview) {

@@ -74,10 +74,10 @@ class GameScene : public testing::Test {
   }
   // A tap at a screen point; the code of the section it handed to the selection.
   std::string TapAt(Vector2 point) {
+    const int before = Access::SelectionCount(*gc);
     script.Tap(point);
     runtime.Step(3);
-    const auto& handed = Access::HandedSelections(*gc);
-    return handed.empty() ? "<none>" : handed.back().markedCode;
+    return Access::SelectionCount(*gc) == before + 1 ? Access::LastSelection(*gc).markedCode : "<no selection>";
   }
   static std::string Label(const char* name) { return engine::Text::FindInChildren(*GameObject::Find(name))->text; }
   std::vector<std::string> RowCodes() const {
@@ -157,7 +157,7 @@ TEST_F(GameScene, AfterAPinchTapsStillFindTheSectionsWhereTheyAreNowDrawn) {
   GameObject* panel = GameObject::Find("ScrollPanel");
   EXPECT_EQ(panel->transform().localScale().x, 2.0f);
   EXPECT_TRUE(GameObject::FindWithTag("ScrollView")->GetComponent<engine::ScrollRect>()->horizontal);
-  EXPECT_TRUE(Access::HandedSelections(*gc).empty()) << "a pinch selects nothing";
+  EXPECT_EQ(Access::SelectionCount(*gc), 0) << "a pinch selects nothing";
 
   const Vector2 root = ScreenOf("S_ROOT");
   EXPECT_NEAR(root.y, center.y + 2.0f * 1.6f * 64.0f, 0.01f) << "drawn twice as far from the centre";
@@ -265,8 +265,8 @@ TEST_F(GameSceneWithMouse, HoverHighlightsAndAClickSelectsThroughTheRealScene) {
 
   script.Click(ScreenOf("S_CROWN"));
   runtime.Step(2);
-  ASSERT_EQ(Access::HandedSelections(*gc).size(), 1u);
-  EXPECT_EQ(Access::HandedSelections(*gc)[0].markedCode, "S_CROWN");
+  ASSERT_EQ(Access::SelectionCount(*gc), 1);
+  EXPECT_EQ(Access::LastSelection(*gc).markedCode, "S_CROWN");
   runtime.StepSeconds(0.5f);
   EXPECT_EQ(GameObject::Find("S_ROOT")->GetComponent<engine::SpriteRenderer>()->color, engine::Color::Clear());
 
