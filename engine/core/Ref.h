@@ -37,9 +37,11 @@ class Ref {
   }
   T& operator*() const { return Checked(); }
   T* operator->() const { return &Checked(); }
-  explicit operator bool() const { return Get() != nullptr; }
+  // Whether the object still lives; unlike Get(), this needs no complete T.
+  bool IsAlive() const { return id_ != 0 && detail::FindObject(id_) != nullptr; }
+  explicit operator bool() const { return IsAlive(); }
   bool operator==(const Ref& other) const { return id_ == other.id_; }
-  bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+  bool operator==(std::nullptr_t) const { return !IsAlive(); }
   ObjectId id() const { return id_; }
 
  private:

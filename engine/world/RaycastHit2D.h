@@ -14,7 +14,7 @@ struct RaycastHit2D {
   Vector2 point;
   float distance = 0.0f;
 
-  explicit operator bool() const { return collider.Get() != nullptr; }
+  explicit operator bool() const { return collider.IsAlive(); }
 };
 
 }  // namespace engine
