@@ -46,6 +46,14 @@ std::string MyConstants::ResourceFileName(GAME_IDs gameID) {
   return kResourceNames[static_cast<std::size_t>(value - 1)];
 }
 
+std::vector<std::string> MyConstants::GameSceneNames(GAME_IDs gameID) {
+  const auto value = static_cast<std::int32_t>(gameID);
+  if (value < 0 || value >= kGameIdCount) return {kFallbackResourceName};
+  const std::string name = ResourceFileName(gameID);
+  if (!HasGirlAndBoyScenes(gameID)) return {name};
+  return {name + kGirlSuffix, name + kBoySuffix};
+}
+
 std::string MyConstants::GetSceneName(GAME_IDs gameID) {
   const auto value = static_cast<std::int32_t>(gameID);
   if (value < 0 || value >= kGameIdCount) return kFallbackResourceName;

@@ -3,6 +3,7 @@
 #include "catalogue/GameIds.h"
 
 #include <string>
+#include <vector>
 
 namespace quorvex {
 
@@ -50,6 +51,9 @@ class MyConstants {
   // The topic's game scene; four topics have a girl and a boy scene, chosen
   // by "PP_FEMALE_ON" at the moment of the call.
   static std::string GetSceneName(GAME_IDs gameID);
+  // Every game scene a topic has: the girl and the boy scene for four topics,
+  // else the one scene; the scene of "Skeletal_System" for values outside 0..22.
+  static std::vector<std::string> GameSceneNames(GAME_IDs gameID);
 };
 
 }  // namespace quorvex

@@ -19,10 +19,6 @@
 namespace quorvex {
 namespace {
 
-// The scene-name endings of the topics with a girl and a boy scene.
-const std::string kGirlSceneSuffix = "_Girl";
-const std::string kBoySceneSuffix = "_Boy";
-
 constexpr int kTurnIconPixels = 8;
 
 std::shared_ptr<engine::Sprite> PlainSprite(engine::Color color, const std::string& name) {
@@ -31,13 +27,6 @@ std::shared_ptr<engine::Sprite> PlainSprite(engine::Color color, const std::stri
     for (int x = 0; x < kTurnIconPixels; ++x) texture->SetPixel(x, y, color);
   }
   return engine::Sprite::Create(texture, {0.5f, 0.5f}, engine::Sprite::kDefaultPixelsPerUnit, name);
-}
-
-// Scene names of a topic: its resource name, or the girl and the boy scene.
-std::vector<std::string> SceneNames(GAME_IDs gameID) {
-  const std::string resourceName = MyConstants::ResourceFileName(gameID);
-  if (MyConstants::GetSceneName(gameID) == resourceName) return {resourceName};
-  return {resourceName + kGirlSceneSuffix, resourceName + kBoySceneSuffix};
 }
 
 }  // namespace
@@ -50,7 +39,7 @@ std::vector<std::string> GameSceneBuilder::RegisterTopics(engine::SceneManager& 
     const std::string folder = std::string(kTopicsFolder) + "/" + MyConstants::ResourceFileName(gameID);
     const std::optional<std::filesystem::path> description = resources.ContentPath(folder + "/" + TopicContent::kFileName);
     if (!description || !std::filesystem::is_regular_file(*description)) continue;
-    for (const std::string& name : SceneNames(gameID)) {
+    for (const std::string& name : MyConstants::GameSceneNames(gameID)) {
       Register(scenes, name, description->parent_path());
       registered.push_back(name);
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -70,6 +71,20 @@ TEST(Catalogue, TwentySevenGameScenes) {
     for (int id = 0; id < kGameIdCount; ++id) names.insert(MyConstants::GetSceneName(static_cast<GAME_IDs>(id)));
   }
   EXPECT_EQ(names.size(), 27u);
+}
+
+TEST(Catalogue, GameSceneNamesListWhatGetSceneNameCanGive) {
+  engine::TestRuntime harness;
+  for (int id = -1; id <= kGameIdCount; ++id) {
+    const auto gameID = static_cast<GAME_IDs>(id);
+    const std::vector<std::string> names = MyConstants::GameSceneNames(gameID);
+    for (int female : {0, 1}) {
+      engine::Prefs::Get().SetInt(MyConstants::PP_FEMALE_ON, female);
+      EXPECT_NE(std::find(names.begin(), names.end(), MyConstants::GetSceneName(gameID)), names.end()) << id;
+    }
+  }
+  EXPECT_EQ(MyConstants::GameSceneNames(NERVOUS_SYSTEM), (std::vector<std::string>{"Nervous_System_Girl", "Nervous_System_Boy"}));
+  EXPECT_EQ(MyConstants::GameSceneNames(TEETH), std::vector<std::string>{"Teeth"});
 }
 
 TEST(Catalogue, StoreLinksCarryTheStoreIdsOfTheBuild) {
