@@ -21,6 +21,11 @@ std::string FirstSceneName(const engine::SceneManager& scenes) {
   return kDemoSceneName;
 }
 
+void StartGame(engine::Runtime& runtime) {
+  RegisterScenes(runtime.scenes());
+  runtime.scenes().LoadScene(FirstSceneName(runtime.scenes()));
+}
+
 DesktopPlatform::DesktopPlatform(engine::Runtime& runtime) {
   engine::AndroidSide::SetCurrent(std::make_shared<engine::DesktopAndroidSide>(runtime));
   InstallNativeTTS(runtime);

@@ -12,6 +12,9 @@ void RegisterScenes(engine::SceneManager& scenes);
 // The scene the game opens with: "Start" once it is registered, else the demo scene.
 std::string FirstSceneName(const engine::SceneManager& scenes);
 
+// Registers the scenes and loads the first one.
+void StartGame(engine::Runtime& runtime);
+
 // The desktop's Android side (speech through espeak-ng, the window sent to
 // the background for the back key), current while this lives, and the speech
 // bridge started after the first scene loads. Make it before the first scene

@@ -12,8 +12,7 @@ int main() {
     engine::Runtime runtime;
     engine::SdlBackend backend(runtime);
     quorvex::DesktopPlatform platform(runtime);
-    quorvex::RegisterScenes(runtime.scenes());
-    runtime.scenes().LoadScene(quorvex::FirstSceneName(runtime.scenes()));
+    quorvex::StartGame(runtime);
     backend.Run();
     return 0;
   } catch (const std::exception& failure) {

@@ -12,32 +12,28 @@ constexpr int kBitsPerPixel = 32;
 
 std::string SdlError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
-std::string NameOf(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return "unknown";
-  return info.name;
-}
-
-void PrepareForDrawing(SDL_Renderer* renderer) {
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-}
-
 }  // namespace
+
+void RenderTarget::TakeRenderer(SDL_Renderer* renderer) {
+  renderer_.reset(renderer);
+  SDL_RendererInfo info{};
+  rendererName_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr ? info.name : "unknown";
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  RefreshSize();
+}
 
 std::unique_ptr<RenderTarget> RenderTarget::CreateWindowed(const std::string& title, int width, int height) {
   std::unique_ptr<RenderTarget> target(new RenderTarget());
   target->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN));
   if (!target->window_) throw std::runtime_error(SdlError("Cannot open the window"));
-  target->renderer_.reset(SDL_CreateRenderer(target->window_.get(), -1, SDL_RENDERER_ACCELERATED));
-  if (!target->renderer_) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(target->window_.get(), -1, SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) {
     Log::Info(SdlError("No hardware renderer, drawing in software"));
-    target->renderer_.reset(SDL_CreateRenderer(target->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    renderer = SDL_CreateRenderer(target->window_.get(), -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!target->renderer_) throw std::runtime_error(SdlError("Cannot make a renderer for the window"));
-  target->rendererName_ = NameOf(target->renderer_.get());
-  PrepareForDrawing(target->renderer_.get());
-  target->RefreshSize();
+  if (renderer == nullptr) throw std::runtime_error(SdlError("Cannot make a renderer for the window"));
+  target->TakeRenderer(renderer);
   return target;
 }
 
@@ -45,11 +41,9 @@ std::unique_ptr<RenderTarget> RenderTarget::CreateOffscreen(int width, int heigh
   std::unique_ptr<RenderTarget> target(new RenderTarget());
   target->surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, kBitsPerPixel, SDL_PIXELFORMAT_RGBA32));
   if (!target->surface_) throw std::runtime_error(SdlError("Cannot make the offscreen surface"));
-  target->renderer_.reset(SDL_CreateSoftwareRenderer(target->surface_.get()));
-  if (!target->renderer_) throw std::runtime_error(SdlError("Cannot make the software renderer"));
-  target->rendererName_ = NameOf(target->renderer_.get());
-  PrepareForDrawing(target->renderer_.get());
-  target->RefreshSize();
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target->surface_.get());
+  if (renderer == nullptr) throw std::runtime_error(SdlError("Cannot make the software renderer"));
+  target->TakeRenderer(renderer);
   return target;
 }
 

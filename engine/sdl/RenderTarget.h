@@ -37,6 +37,7 @@ class RenderTarget {
 
  private:
   RenderTarget() = default;
+  void TakeRenderer(SDL_Renderer* renderer);
 
   SurfacePtr surface_;
   WindowPtr window_;

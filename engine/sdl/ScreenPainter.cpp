@@ -1,11 +1,16 @@
 #include "engine/sdl/ScreenPainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine::sdl {
 namespace {
 
 constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+// Screen coordinates closer than this count as the same line.
+constexpr float kUprightTolerance = 1e-3f;
+
+bool Same(float a, float b) { return std::fabs(a - b) <= kUprightTolerance; }
 
 }  // namespace
 
@@ -39,9 +44,61 @@ void ScreenPainter::DrawQuad(const std::array<Vector2, 4>& corners, const std::a
                              SDL_Texture* texture, Color tint) {
   const SDL_Color color = ToSdlColor(tint);
   if (color.a == 0) return;
+  if (DrawUprightQuad(corners, uvs, texture, color)) return;
   SDL_Vertex quad[4];
   for (int i = 0; i < 4; ++i) quad[i] = {ToSdl(corners[i]), color, {uvs[i].x, uvs[i].y}};
   SDL_RenderGeometry(renderer_, texture, quad, 4, kQuadIndices, 6);
+}
+
+bool ScreenPainter::DrawUprightQuad(const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
+                                    SDL_Texture* texture, SDL_Color color) {
+  // Upright: the corners pair up on two columns and two rows.
+  float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+  for (const Vector2& corner : corners) {
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+    bottom = std::min(bottom, corner.y);
+    top = std::max(top, corner.y);
+  }
+  int topLeft = -1, topRight = -1, bottomRight = -1;
+  for (int i = 0; i < 4; ++i) {
+    const bool atLeft = Same(corners[i].x, left), atRight = Same(corners[i].x, right);
+    const bool atTop = Same(corners[i].y, top), atBottom = Same(corners[i].y, bottom);
+    if (!(atLeft || atRight) || !(atTop || atBottom)) return false;
+    if (atLeft && atTop) topLeft = i;
+    if (atRight && atTop) topRight = i;
+    if (atRight && atBottom) bottomRight = i;
+  }
+  if (topLeft < 0 || topRight < 0 || bottomRight < 0 || right - left <= 0.0f || top - bottom <= 0.0f) return false;
+  const SDL_FRect target{left, static_cast<float>(screenHeight_) - top, right - left, top - bottom};
+  if (texture == nullptr) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &target);
+    return true;
+  }
+  // The texture must run along the screen's axes (not turned a quarter).
+  const Vector2 uvTopLeft = uvs[topLeft], uvTopRight = uvs[topRight], uvBottomRight = uvs[bottomRight];
+  if (!Same(uvTopLeft.y, uvTopRight.y) || !Same(uvTopRight.x, uvBottomRight.x)) return false;
+  int width = 0, height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const float u0 = std::min(uvTopLeft.x, uvBottomRight.x), u1 = std::max(uvTopLeft.x, uvBottomRight.x);
+  const float v0 = std::min(uvTopLeft.y, uvBottomRight.y), v1 = std::max(uvTopLeft.y, uvBottomRight.y);
+  const int x0 = static_cast<int>(std::lround(u0 * static_cast<float>(width)));
+  const int x1 = static_cast<int>(std::lround(u1 * static_cast<float>(width)));
+  const int y0 = static_cast<int>(std::lround(v0 * static_cast<float>(height)));
+  const int y1 = static_cast<int>(std::lround(v1 * static_cast<float>(height)));
+  if (x1 <= x0 || y1 <= y0) return false;
+  const SDL_Rect source{x0, y0, x1 - x0, y1 - y0};
+  int flip = SDL_FLIP_NONE;
+  if (uvTopLeft.x > uvBottomRight.x) flip |= SDL_FLIP_HORIZONTAL;
+  if (uvTopLeft.y > uvBottomRight.y) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyExF(renderer_, texture, &source, &target, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  // Triangles carry their tint in their vertices; the texture keeps none.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 bool ScreenPainter::SetClip(const std::optional<Rect>& screenRect) {

@@ -20,7 +20,8 @@ struct ScreenVertex {
 };
 
 // Draws triangles and quads given in the engine's screen points through an
-// SDL renderer, whose rows run from the top.
+// SDL renderer, whose rows run from the top. Upright quads are copied as
+// rectangles: the fast path of every renderer, and exact to the texel.
 class ScreenPainter {
  public:
   ScreenPainter(SDL_Renderer* renderer, int screenHeight) : renderer_(renderer), screenHeight_(screenHeight) {}
@@ -45,6 +46,9 @@ class ScreenPainter {
 
  private:
   SDL_FPoint ToSdl(Vector2 screenPoint) const;
+  // Copies the quad as a rectangle when it is upright on the screen; false when it is not.
+  bool DrawUprightQuad(const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, SDL_Texture* texture,
+                       SDL_Color color);
 
   SDL_Renderer* renderer_;
   int screenHeight_;
