@@ -4,6 +4,7 @@
 #include "engine/android/AndroidSide.h"
 #include "engine/android/desktop/DesktopAndroidSide.h"
 #include "platform/InstallNativeTTS.h"
+#include "scenes/GameSceneBuilder.h"
 
 #include <memory>
 
@@ -14,16 +15,21 @@ constexpr const char* kStartSceneName = "Start";
 
 }  // namespace
 
-void RegisterScenes(engine::SceneManager& scenes) { RegisterDemoScene(scenes); }
+std::vector<std::string> RegisterScenes(engine::SceneManager& scenes) {
+  std::vector<std::string> topicScenes = GameSceneBuilder::RegisterTopics(scenes);
+  RegisterDemoScene(scenes);
+  return topicScenes;
+}
 
-std::string FirstSceneName(const engine::SceneManager& scenes) {
+std::string FirstSceneName(const engine::SceneManager& scenes, const std::vector<std::string>& topicScenes) {
   if (scenes.IsRegistered(kStartSceneName)) return kStartSceneName;
+  if (!topicScenes.empty()) return topicScenes.front();
   return kDemoSceneName;
 }
 
 void StartGame(engine::Runtime& runtime) {
-  RegisterScenes(runtime.scenes());
-  runtime.scenes().LoadScene(FirstSceneName(runtime.scenes()));
+  const std::vector<std::string> topicScenes = RegisterScenes(runtime.scenes());
+  runtime.scenes().LoadScene(FirstSceneName(runtime.scenes(), topicScenes));
 }
 
 DesktopPlatform::DesktopPlatform(engine::Runtime& runtime) {

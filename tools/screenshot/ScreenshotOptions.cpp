@@ -36,6 +36,8 @@ ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& argumen
       if (cross == std::string::npos) throw std::invalid_argument("--size must look like 1280x720");
       options.width = ParseCount(value.substr(0, cross), 1, kMaximumSide, "the width");
       options.height = ParseCount(value.substr(cross + 1), 1, kMaximumSide, "the height");
+    } else if (name == "--content") {
+      options.contentDir = value;
     } else if (name == "--out") {
       options.output = value;
     } else {

@@ -17,13 +17,14 @@ struct ScreenshotOptions {
   int width = kDefaultWidth;
   int height = kDefaultHeight;
   std::filesystem::path output;
+  std::filesystem::path contentDir;  // empty: the game's content folder
 };
 
-// Reads "--scene NAME --frames N --size WxH --out FILE.png"; --out is
+// Reads "--scene NAME --frames N --size WxH --content DIR --out FILE.png"; --out is
 // required. Throws std::invalid_argument with what is wrong.
 ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kScreenshotUsage =
-    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT]";
+    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR]";
 
 }  // namespace quorvex::screenshot

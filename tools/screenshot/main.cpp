@@ -12,6 +12,8 @@
 #include <exception>
 #include <iostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,7 @@ void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.configDir = folder.path() / "config";
   runtimeOptions.dataDir = folder.path() / "data";
+  runtimeOptions.contentDir = options.contentDir;
   engine::Runtime runtime(runtimeOptions);
   engine::SdlBackendOptions backendOptions;
   backendOptions.offscreen = true;
@@ -30,8 +33,9 @@ void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
   backendOptions.height = options.height;
   engine::SdlBackend backend(runtime, backendOptions);
   quorvex::DesktopPlatform platform(runtime);
-  quorvex::RegisterScenes(runtime.scenes());
-  const std::string scene = options.scene.empty() ? quorvex::FirstSceneName(runtime.scenes()) : options.scene;
+  const std::vector<std::string> topicScenes = quorvex::RegisterScenes(runtime.scenes());
+  const std::string scene =
+      options.scene.empty() ? quorvex::FirstSceneName(runtime.scenes(), topicScenes) : options.scene;
   if (!runtime.scenes().IsRegistered(scene)) throw std::invalid_argument("no scene named \"" + scene + "\"");
   runtime.scenes().LoadScene(scene);
   for (int frame = 0; frame < options.frames; ++frame) backend.RunFrame(kFrameSeconds);

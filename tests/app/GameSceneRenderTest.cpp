@@ -1,0 +1,127 @@
+// The game scene of the fixture topic, started as the game starts, drawn
+// offscreen at the window's size and played with the mouse.
+#include "FixtureTopic.h"
+
+#include "app/GameStart.h"
+#include "engine/core/GameObject.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/TestRuntime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
+#include "quiz/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace quorvex {
+namespace {
+
+using engine::Color32;
+using engine::GameObject;
+using engine::Vector2;
+using testsupport::FixtureTopic;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kTolerance = 3;
+constexpr Color32 kPictureFront{200, 170, 150, 255};
+constexpr Color32 kWhite{255, 255, 255, 255};
+// Beside the section's location mark, which sits on the block's middle.
+constexpr Vector2 kBesideTheMark{0.5f, 0.0f};
+
+bool Near(Color32 a, Color32 b) {
+  return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
+}
+
+std::string Describe(Color32 c) { return std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b); }
+
+class GameSceneRenderTest : public ::testing::Test {
+ protected:
+  GameSceneRenderTest() : backend_(test_.runtime(), Options()) {
+    StartGame(test_.runtime());
+    Frames(2);
+  }
+
+  static engine::SdlBackendOptions Options() {
+    engine::SdlBackendOptions options;
+    options.offscreen = true;
+    options.audio = false;
+    options.width = kWidth;
+    options.height = kHeight;
+    return options;
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) backend_.RunFrame(test_.frameSeconds());
+  }
+
+  // A point of the front picture, in the front root's local units, on the screen.
+  static Vector2 ScreenOfLocal(Vector2 local) {
+    GameObject* root = GameObject::Find("ScrollPanel")->FindChild("Image1");
+    const engine::Vector3 world = root->transform().TransformPoint({local.x, local.y, 0.0f});
+    return engine::Camera::main()->WorldToScreenPoint(world).XY();
+  }
+  static Vector2 ScreenOfBlock(const std::string& code, Vector2 offset = {}) {
+    return ScreenOfLocal(FixtureTopic::BlockCenter(FixtureTopic::Block(code)) + offset);
+  }
+  static Vector2 CenterOf(const std::string& name) {
+    const auto corners = static_cast<const engine::RectTransform&>(GameObject::Find(name)->transform()).GetWorldCorners();
+    return ((corners[0] + corners[2]) * 0.5f).XY();
+  }
+  Color32 PixelAt(Vector2 point) {
+    return backend_.Capture().AtScreenPoint(static_cast<int>(point.x), static_cast<int>(point.y));
+  }
+  void Click(Vector2 point) {
+    script_.Click(point);
+    while (!script_.done()) Frames(1);
+    Frames(2);
+  }
+
+  FixtureTopic topic_;
+  engine::TestRuntime test_{{topic_.contentDir()}};
+  engine::SdlBackend backend_;
+  engine::InputScript script_{test_.runtime()};
+};
+
+TEST_F(GameSceneRenderTest, TheGameOpensOnTheFirstTopicsSceneWithItsPicture) {
+  EXPECT_EQ(test_.runtime().scenes().activeSceneName(), FixtureTopic::kSceneName);
+  const Vector2 root = ScreenOfBlock("S_ROOT", kBesideTheMark);
+  EXPECT_TRUE(Near(PixelAt(root), kPictureFront)) << Describe(PixelAt(root));
+  const Vector2 mark = ScreenOfBlock("S_ROOT");
+  EXPECT_TRUE(Near(PixelAt(mark), kWhite)) << "location mark: " << Describe(PixelAt(mark));
+  EXPECT_EQ(test_.logs().Count(engine::LogLevel::Error), 0u);
+  EXPECT_EQ(test_.logs().Count(engine::LogLevel::Exception), 0u);
+}
+
+TEST_F(GameSceneRenderTest, TheStartPanelsButtonsShowTheirLabels) {
+  const engine::FrameCapture frame = backend_.Capture();
+  const Vector2 centre = CenterOf("BtnPlay");
+  int dark = 0;
+  for (int y = static_cast<int>(centre.y) - 10; y <= static_cast<int>(centre.y) + 10; ++y) {
+    for (int x = static_cast<int>(centre.x) - 30; x <= static_cast<int>(centre.x) + 30; ++x) {
+      const Color32 c = frame.AtScreenPoint(x, y);
+      dark += (c.r < 128 && c.g < 128 && c.b < 128) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(dark, 20) << "the label's letters";
+}
+
+TEST_F(GameSceneRenderTest, ASectionPickedInStudyModeShowsItsMarkedOverlay) {
+  Click(CenterOf("BtnStudy"));
+  Frames(static_cast<int>(GameController::kStartInputDelaySeconds / test_.frameSeconds()) + 2);
+  const Vector2 root = ScreenOfBlock("S_ROOT", kBesideTheMark);
+  Click(root);
+  Frames(60);  // the colour change runs its course
+  const Color32 marked = PixelAt(root);
+  EXPECT_FALSE(Near(marked, kPictureFront)) << Describe(marked);
+  EXPECT_GT(marked.r, marked.g) << Describe(marked);
+  EXPECT_GT(marked.g, marked.b) << Describe(marked);
+  const Vector2 crown = ScreenOfBlock("S_CROWN", kBesideTheMark);
+  EXPECT_TRUE(Near(PixelAt(crown), kPictureFront)) << "an unpicked section: " << Describe(PixelAt(crown));
+}
+
+}  // namespace
+}  // namespace quorvex
