@@ -1,7 +1,11 @@
-// One frame at 1280×720 drawn offscreen by SDL's software renderer: the demo
-// scene, and a scene shaped like a topic's game scene (a full-height body
-// picture, 150 section overlays inside a mask, 150 labels and a score panel).
+// One frame at 1280×720 drawn offscreen by SDL's software renderer: the game
+// scene of the test fixture's topic, the demo scene, and a scene shaped like
+// a large topic's game scene (a full-height body picture, 150 section
+// overlays inside a mask, 150 labels and a score panel).
+#include "FixtureTopic.h"
+
 #include "app/DemoScene.h"
+#include "app/GameStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/testing/TestRuntime.h"
@@ -91,6 +95,15 @@ void RunFrames(benchmark::State& state, engine::TestRuntime& test, engine::SdlBa
   for (int i = 0; i < kWarmUpFrames; ++i) backend.RunFrame(test.frameSeconds());
   for (auto _ : state) backend.RunFrame(test.frameSeconds());
 }
+
+void BM_FixtureGameSceneFrame(benchmark::State& state) {
+  quorvex::testsupport::FixtureTopic topic;
+  engine::TestRuntime test({topic.contentDir()});
+  engine::SdlBackend backend(test.runtime(), Offscreen());
+  quorvex::StartGame(test.runtime());
+  RunFrames(state, test, backend);
+}
+BENCHMARK(BM_FixtureGameSceneFrame)->Unit(benchmark::kMillisecond);
 
 void BM_DemoSceneFrame(benchmark::State& state) {
   engine::TestRuntime test;
