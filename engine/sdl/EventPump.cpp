@@ -24,6 +24,8 @@ EventPump::EventPump(Runtime& runtime, RenderTarget& target, std::function<void(
   Input& input = runtime_.GetService<Input>();
   input.SetMousePresent(true);
   input.SetTouchSupported(SDL_GetNumTouchDevices() > 0);
+  // Typed text arrives as text events (what input fields read), not only as keys.
+  SDL_StartTextInput();
 }
 
 void EventPump::Pump() {
