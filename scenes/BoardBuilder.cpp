@@ -39,11 +39,17 @@ constexpr Vector2 kLabelSize{240.0f, 48.0f};
 constexpr int kLabelFontSize = 24;
 constexpr float kLabelDepth = -1.0f;
 
-// Info box: a world-space canvas at the origin; the box waits at local x -50, out of view.
+// Info box: a world-space canvas whose box waits at local x -50. The canvas
+// sits left of the origin so that the parked box lies wholly outside the view
+// (the show places the box by world position, so the offset changes nothing else).
 constexpr float kInfoCanvasScale = 0.2f;
+constexpr float kInfoCanvasX = -8.0f;
 constexpr float kInfoDepth = -2.0f;
 constexpr int kInfoFontSize = 2;
 constexpr Color kInfoBackground{0.1f, 0.1f, 0.1f, 0.85f};
+
+// The backdrop behind the picture: a calm light blue-grey.
+constexpr Color kBackdrop{0.86f, 0.91f, 0.95f, 1.0f};
 
 // Markers and effects: small generated sprites.
 constexpr int kDotPixels = 16;
@@ -74,7 +80,9 @@ void MakeCamera(float size) {
   GameObject& camera = GameObject::Create("Main Camera");
   camera.tag = std::string(engine::kMainCameraTag);
   camera.transform().SetLocalPosition({0.0f, 0.0f, BoardBuilder::kCameraDepth});
-  camera.AddComponent<engine::Camera>().orthographicSize = size;
+  auto& view = camera.AddComponent<engine::Camera>();
+  view.orthographicSize = size;
+  view.backgroundColor = kBackdrop;
 }
 
 // The scroll view over the whole camera view, with the zoomable panel as its content.
@@ -163,6 +171,7 @@ void MakeHintEffect(const std::shared_ptr<engine::Sprite>& sprite) {
 void MakeInfoBox() {
   GameObject& canvas = GameObject::CreateWith<engine::RectTransform>("InfoCanvas");
   canvas.transform().SetLocalScale({kInfoCanvasScale, kInfoCanvasScale, 1.0f});
+  canvas.transform().SetLocalPosition({kInfoCanvasX, 0.0f, 0.0f});
   canvas.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
   engine::Image& background = InterfaceFactory::ImageObject(
       "InfoBox", canvas, Placement::At({0.5f, 0.5f}, {InfoSectionManager::kParkedLocalX, 0.0f}, InfoSectionManager::kWideScreenSize),
