@@ -340,12 +340,27 @@ void Runtime::ResumeRoutines() {
     switch (wait.kind) {
       case RoutineWait::Kind::Seconds: ready = time_.time() >= wait.resumeAtTime; break;
       case RoutineWait::Kind::NextFrame: ready = true; break;
-      case RoutineWait::Kind::Until: ready = !wait.condition || wait.condition(); break;
+      case RoutineWait::Kind::Until: ready = ConditionMet(*entry); break;
       case RoutineWait::Kind::None: ready = true; break;
     }
     if (ready) ResumeOne(entry);
   }
   CleanupRoutines();
+}
+
+bool Runtime::ConditionMet(RoutineEntry& entry) {
+  const std::function<bool()>& condition = entry.handle.promise().wait.condition;
+  if (!condition) return true;
+  // A condition that throws would throw every frame: its routine ends, as one whose body throws.
+  try {
+    return condition();
+  } catch (const std::exception& error) {
+    log_.Write(LogLevel::Exception, std::string("Exception in a routine's wait condition: ") + error.what());
+  } catch (...) {
+    log_.Write(LogLevel::Exception, "Exception in a routine's wait condition: unknown exception");
+  }
+  entry.stopped = true;
+  return false;
 }
 
 void Runtime::CleanupRoutines() {

@@ -141,6 +141,7 @@ class Runtime {
   void ResumeRoutines();
   void RunInvokes();
   void ResumeOne(const std::shared_ptr<RoutineEntry>& entry);
+  bool ConditionMet(RoutineEntry& entry);
   void CleanupRoutines();
   void DestroyObjectNow(GameObject& object);
   void DestroyTreeComponents(GameObject& object);

@@ -143,5 +143,32 @@ TEST(Routines, ExceptionInARoutineIsLogged) {
   EXPECT_EQ(logged[0].level, LogLevel::Exception);
 }
 
+TEST(Routines, ThrowingWaitConditionIsLoggedAndEndsItsRoutine) {
+  std::vector<LogEntry> logged;
+  Runtime runtime(testsupport::QuietOptions());
+  runtime.log().AddSink([&](const LogEntry& e) { logged.push_back(e); });
+  struct Waiting : Component {
+    ENGINE_COMPONENT(Waiting)
+   public:
+    int checks = 0;
+    bool resumed = false;
+    Routine Run() {
+      co_await WaitUntil{[this]() -> bool {
+        ++checks;
+        throw std::runtime_error("condition failed");
+      }};
+      resumed = true;
+    }
+  };
+  Waiting& waiting = GameObject::Create("w").AddComponent<Waiting>();
+  waiting.StartRoutine(waiting.Run());
+  for (int i = 0; i < 3; ++i) ASSERT_NO_THROW(runtime.Step(kFrame));
+  EXPECT_FALSE(runtime.inFrame());
+  EXPECT_EQ(waiting.checks, 1) << "the routine ends at the first failure";
+  EXPECT_FALSE(waiting.resumed);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].level, LogLevel::Exception);
+}
+
 }  // namespace
 }  // namespace engine
