@@ -1,0 +1,69 @@
+// One headless frame (Runtime::Step, no backend) of a game scene with 150
+// sections on both views, in study mode with input on and the mouse over the
+// picture: the mouse path runs the interface ray cast and the colour-key hit
+// test in every frame. Budget: under 0.2 ms.
+#include "Budget.h"
+#include "GeneratedTopic.h"
+#include "StudySession.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace quorvex::bench {
+namespace {
+
+constexpr double kBudgetMilliseconds = 0.2;
+// Picture and colour-key size of a phone game.
+constexpr int kPictureWidth = 1024;
+constexpr int kPictureHeight = 2048;
+// Two sections far apart on the grid.
+constexpr int kFirstSection = 42;
+constexpr int kSecondSection = 117;
+
+const GeneratedTopic& Topic() {
+  static const GeneratedTopic topic(kPictureWidth, kPictureHeight);
+  return topic;
+}
+
+template <class Frame>
+void MeasureFrames(benchmark::State& state, Frame frame) {
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) frame();
+  const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+  ReportBudget(state, "frame_ms", elapsed.count() / static_cast<double>(state.iterations()), kBudgetMilliseconds);
+}
+
+// The mouse rests over one section.
+void BM_GameSceneFrameMouseResting(benchmark::State& state) {
+  StudySession session(Topic());
+  session.MoveMouse(session.ScreenOfSection(kFirstSection));
+  session.Step();
+  if (session.TouchedCode() != GeneratedTopic::Code(kFirstSection)) {
+    state.SkipWithError("the hit test does not find the section under the mouse");
+    return;
+  }
+  MeasureFrames(state, [&] { session.Step(); });
+}
+BENCHMARK(BM_GameSceneFrameMouseResting)->Unit(benchmark::kMicrosecond);
+
+// The mouse moves between two sections every frame, so the highlight moves too.
+void BM_GameSceneFrameMouseMoving(benchmark::State& state) {
+  StudySession session(Topic());
+  const engine::Vector2 points[] = {session.ScreenOfSection(kFirstSection), session.ScreenOfSection(kSecondSection)};
+  const std::string codes[] = {GeneratedTopic::Code(kFirstSection), GeneratedTopic::Code(kSecondSection)};
+  std::size_t next = 0;
+  std::size_t missed = 0;
+  MeasureFrames(state, [&] {
+    session.MoveMouse(points[next]);
+    session.Step();
+    if (session.TouchedCode() != codes[next]) ++missed;
+    next = 1 - next;
+  });
+  if (missed != 0) state.SkipWithError("the hit test missed the section under the mouse");
+}
+BENCHMARK(BM_GameSceneFrameMouseMoving)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quorvex::bench

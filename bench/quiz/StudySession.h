@@ -1,0 +1,44 @@
+#pragma once
+
+#include "GeneratedTopic.h"
+
+#include "engine/math/Vector2.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/TestRuntime.h"
+#include "quiz/GameController.h"
+
+#include <string>
+
+namespace quorvex::bench {
+
+// The generated topic's game scene as the game runs it headless (no
+// backend): registered and loaded the game's way, study mode started with
+// the start panel's button, input on, no touch screen and a mouse present.
+class StudySession {
+ public:
+  static constexpr int kScreenWidth = 1280;
+  static constexpr int kScreenHeight = 720;
+
+  explicit StudySession(const GeneratedTopic& topic);
+
+  engine::TestRuntime& test() { return test_; }
+  GameController& controller() { return *controller_; }
+  // One frame of the runtime.
+  void Step() { test_.runtime().Step(test_.frameSeconds()); }
+  // The mouse moves to `point` in the next frame.
+  void MoveMouse(engine::Vector2 point) { script_.MouseMove(point).NextFrame(); }
+  // The screen point over the middle of section `index`'s block on the front view.
+  engine::Vector2 ScreenOfSection(int index) const;
+  // The section the hit test found last, empty when none.
+  std::string TouchedCode() const;
+
+ private:
+  void Press(const std::string& name);
+
+  const GeneratedTopic& topic_;
+  engine::TestRuntime test_;
+  engine::InputScript script_;
+  GameController* controller_ = nullptr;
+};
+
+}  // namespace quorvex::bench
