@@ -13,6 +13,18 @@ constexpr float kLoadedProgress = 0.9f;
 constexpr const char* kUntitledScene = "Untitled";
 constexpr const char* kPersistentScene = "DontDestroyOnLoad";
 
+// Runs code supplied by a scene or a listener; what it throws is logged as `failure`.
+template <class Call>
+void RunLogged(const std::string& failure, Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    Log::Exception(failure + ": " + error.what());
+  } catch (...) {
+    Log::Exception(failure + ": unknown exception");
+  }
+}
+
 }  // namespace
 
 SceneManager::SceneManager() : persistent_(std::make_unique<Scene>(kPersistentScene)) {}
@@ -114,16 +126,13 @@ void SceneManager::Activate(PendingLoad& load) {
   active_ = &scene;
   building_ = &scene;
   runtime.DeferActivation();
-  try {
-    definitions_.at(load.name).build(scene, load.assets);
-  } catch (const std::exception& error) {
-    Log::Exception("Building scene '" + load.name + "' failed: " + error.what());
-  }
+  RunLogged("Building scene '" + load.name + "' failed", [&] { definitions_.at(load.name).build(scene, load.assets); });
   building_ = nullptr;
   runtime.FlushDeferredActivation();
   load.operation->progress_.store(1.0f);
   load.operation->done_.store(true);
-  sceneLoaded.Invoke(scene);
+  // Activation runs at the end of a frame: a throwing listener must not break it.
+  RunLogged("A listener of the loading of scene '" + load.name + "' failed", [&] { sceneLoaded.Invoke(scene); });
 }
 
 void SceneManager::UnloadAll() {

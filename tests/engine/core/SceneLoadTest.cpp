@@ -104,5 +104,34 @@ TEST(SceneLoad, AwakeRunsAfterTheWholeSceneIsBuilt) {
   EXPECT_TRUE(wiring->sawTarget);
 }
 
+
+TEST(SceneLoad, FailingBuilderOrListenerIsLoggedAndTheGameGoesOn) {
+  std::vector<LogEntry> logged;
+  std::vector<std::string> lines;  // outlives the runtime, whose teardown still writes to it
+  Runtime runtime(testsupport::QuietOptions());
+  runtime.log().AddSink([&](const LogEntry& e) { logged.push_back(e); });
+  runtime.scenes().Register("Broken", [](Scene&, const std::shared_ptr<void>&) {
+    GameObject::Create("half built");
+    throw 42;  // not a std::exception
+  });
+  runtime.scenes().Register("Next", [](Scene&, const std::shared_ptr<void>&) { GameObject::Create("next"); });
+  const ListenerId failing =
+      runtime.scenes().sceneLoaded.AddListener([](Scene&) { throw std::runtime_error("listener failed"); });
+
+  runtime.scenes().LoadSceneAsync("Broken");
+  ASSERT_NO_THROW(runtime.Step(kFrame));
+  EXPECT_FALSE(runtime.inFrame());
+  EXPECT_EQ(runtime.scenes().activeSceneName(), "Broken");
+  ASSERT_EQ(logged.size(), 2u) << "the builder's failure and the listener's";
+  EXPECT_EQ(logged[0].level, LogLevel::Exception);
+  EXPECT_EQ(logged[1].level, LogLevel::Exception);
+
+  runtime.scenes().sceneLoaded.RemoveListener(failing);
+  runtime.scenes().LoadScene("Next");
+  EXPECT_NE(GameObject::Find("next"), nullptr) << "loads at once: no frame was left running";
+  GameObject::Create("late").AddComponent<Journal>(&lines, "late");
+  EXPECT_EQ(lines, (std::vector<std::string>{"late:Awake", "late:OnEnable"})) << "activation is not left deferred";
+}
+
 }  // namespace
 }  // namespace engine
