@@ -68,11 +68,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
       const ProgressReporter report = [operation](float p) {
         operation->progress_.store(std::clamp(p, 0.0f, 1.0f) * kLoadedProgress);
       };
-      try {
-        raw->assets = loader(report);
-      } catch (const std::exception& error) {
-        Log::Exception("Loading the assets of scene '" + raw->name + "' failed: " + error.what());
-      }
+      // Whatever the loader throws ends here, not in std::terminate.
+      RunLogged("Loading the assets of scene '" + raw->name + "' failed", [&] { raw->assets = loader(report); });
       operation->progress_.store(kLoadedProgress);
       operation->assetsReady_.store(true);
     });

@@ -133,5 +133,24 @@ TEST(SceneLoad, FailingBuilderOrListenerIsLoggedAndTheGameGoesOn) {
   EXPECT_EQ(lines, (std::vector<std::string>{"late:Awake", "late:OnEnable"})) << "activation is not left deferred";
 }
 
+
+TEST(SceneLoad, LoaderThatThrowsAnythingIsLoggedAndTheSceneBuildsWithoutAssets) {
+  std::vector<LogEntry> logged;
+  Runtime runtime(testsupport::QuietOptions());
+  runtime.log().AddSink([&](const LogEntry& e) { logged.push_back(e); });
+  bool builtWithoutAssets = false;
+  runtime.scenes().Register(
+      "S", [&](Scene&, const std::shared_ptr<void>& assets) { builtWithoutAssets = assets == nullptr; },
+      [](const ProgressReporter&) -> std::shared_ptr<void> { throw 42; });
+  auto operation = runtime.scenes().LoadSceneAsync("S");
+  for (int i = 0; i < 1000 && !operation->isDone(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    runtime.Step(kFrame);
+  }
+  EXPECT_TRUE(builtWithoutAssets);
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_EQ(logged[0].level, LogLevel::Exception);
+}
+
 }  // namespace
 }  // namespace engine
