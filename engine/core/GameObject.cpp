@@ -226,17 +226,23 @@ std::unique_ptr<GameObject> GameObject::CloneTree(const GameObject& original) {
 GameObject& GameObject::Instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays) {
   Runtime& runtime = Runtime::Current();
   runtime.DeferActivation();
-  std::unique_ptr<GameObject> copy;
-  {
-    detail::CloneIdScope scope;
-    ReserveCloneIds(original, scope);
-    copy = CloneTree(original);
+  try {
+    std::unique_ptr<GameObject> copy;
+    {
+      detail::CloneIdScope scope;
+      ReserveCloneIds(original, scope);
+      copy = CloneTree(original);
+    }
+    const Vector3 worldPosition = original.transform().position();
+    GameObject& adopted = Adopt(std::move(copy), parent);
+    if (worldPositionStays) adopted.transform().SetPosition(worldPosition);
+    runtime.FlushDeferredActivation();
+    return adopted;
+  } catch (...) {
+    // A component copy that throws leaves no half-made clone and no activation held back.
+    runtime.FlushDeferredActivation();
+    throw;
   }
-  const Vector3 worldPosition = original.transform().position();
-  GameObject& adopted = Adopt(std::move(copy), parent);
-  if (worldPositionStays) adopted.transform().SetPosition(worldPosition);
-  runtime.FlushDeferredActivation();
-  return adopted;
 }
 
 void GameObject::Destroy(GameObject& object) { Runtime::Current().ScheduleDestroy(object); }

@@ -43,5 +43,27 @@ TEST(Instantiate, ClonesComponentsSettingsChildrenAndRemapsBindings) {
   EXPECT_EQ(reported, std::vector<std::string>{"S01"}) << "scene bindings are copied and remapped; run-time listeners are not";
 }
 
+
+TEST(Instantiate, ComponentCopyThatThrowsLeavesNoCloneAndActivationGoesOn) {
+  std::vector<std::string> lines;  // outlives the runtime, whose teardown still writes to it
+  Runtime runtime(testsupport::QuietOptions());
+  struct Uncopyable : Component {
+    ENGINE_COMPONENT(Uncopyable)
+   public:
+    Uncopyable() = default;
+    Uncopyable(const Uncopyable& other) : Component(other) { throw std::runtime_error("cannot copy"); }
+  };
+  GameObject& original = GameObject::Create("original");
+  GameObject::Create("child", &original).AddComponent<testsupport::Journal>(&lines, "child");
+  original.AddComponent<Uncopyable>();
+  lines.clear();
+
+  EXPECT_THROW(GameObject::Instantiate(original), std::runtime_error);
+  EXPECT_EQ(runtime.scenes().activeScene()->rootCount(), 1u);
+  GameObject::Create("later").AddComponent<testsupport::Journal>(&lines, "later");
+  EXPECT_EQ(lines, (std::vector<std::string>{"later:Awake", "later:OnEnable"}))
+      << "the half-made copy never ran, and new objects still activate at once";
+}
+
 }  // namespace
 }  // namespace engine
