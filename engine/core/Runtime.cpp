@@ -71,6 +71,8 @@ void Runtime::RunHooks(FramePhase phase) {
       hook.fn();
     } catch (const std::exception& error) {
       log_.Write(LogLevel::Exception, std::string("Exception in a frame step: ") + error.what());
+    } catch (...) {
+      log_.Write(LogLevel::Exception, "Exception in a frame step: unknown exception");
     }
   }
 }
@@ -412,6 +414,8 @@ void Runtime::RaiseQuit() {
     quitting_.Invoke();
   } catch (const std::exception& error) {
     log_.Write(LogLevel::Exception, std::string("Exception in a quit listener: ") + error.what());
+  } catch (...) {
+    log_.Write(LogLevel::Exception, "Exception in a quit listener: unknown exception");
   }
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     if (Component* component = behaviours_[i]; component && component->isActiveAndEnabled()) {

@@ -148,5 +148,24 @@ TEST(Lifecycle, QuitRaisesEventAndOnApplicationQuitOnce) {
   EXPECT_TRUE(runtime.quitRequested());
 }
 
+
+TEST(Lifecycle, NonStandardExceptionsFromHooksAndQuitListenersAreLogged) {
+  std::vector<LogEntry> logged;
+  Runtime runtime(testsupport::QuietOptions());
+  runtime.log().AddSink([&](const LogEntry& e) { logged.push_back(e); });
+  int laterHookRuns = 0;
+  runtime.AddFrameHook(FramePhase::Layout, 0, [] { throw 42; });
+  runtime.AddFrameHook(FramePhase::Layout, 1, [&] { ++laterHookRuns; });
+  runtime.quitting().AddListener([] { throw 42; });
+
+  ASSERT_NO_THROW(runtime.Step(kFrame));
+  EXPECT_FALSE(runtime.inFrame());
+  EXPECT_EQ(laterHookRuns, 1);
+  ASSERT_NO_THROW(runtime.RaiseQuit());
+  ASSERT_EQ(logged.size(), 2u);
+  EXPECT_EQ(logged[0].level, LogLevel::Exception);
+  EXPECT_EQ(logged[1].level, LogLevel::Exception);
+}
+
 }  // namespace
 }  // namespace engine
