@@ -75,6 +75,15 @@ TEST_F(TapRecogniser, AMoveOfTwentyPixelsStillSelectsTheHighlight) {
   EXPECT_EQ(QuizBoard::ImageColor("A"), Section::COLOR_MARKED) << "the selection itself does not recolour";
 }
 
+TEST_F(TapRecogniser, TheMoveIsMeasuredWithEachSquareRoundedBeforeTheSum) {
+  // dx² and dy² each rounded to single precision sum to a distance just above
+  // 20; a fused multiply-add of the x term would make it exactly 20.
+  const engine::Vector2 start = QuizBoard::PointOnA();
+  script.FingerDown(0, start).NextFrame().FingerMove(0, start + engine::Vector2{12.0048828125f, 15.996337890625f});
+  runtime.Step(2);
+  EXPECT_EQ(MarkedCode(gc()), "") << "a move of a little more than 20 pixels drops the highlight";
+}
+
 TEST_F(TapRecogniser, SecondFingerDropsTheHighlightAndTheLiftSelectsNothing) {
   script.FingerDown(0, QuizBoard::PointOnA());
   Frame();
