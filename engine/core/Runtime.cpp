@@ -38,14 +38,21 @@ Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
 Runtime::~Runtime() {
   // Routines first (their frames may hold handles), then the objects, then
   // the services, newest first.
+  DestroyRoutines();
+  invokes_.clear();
+  scenes_.Shutdown();
+  // OnDisable and OnDestroy of the objects going may have started routines.
+  DestroyRoutines();
+  invokes_.clear();
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  currentRuntime.store(nullptr);
+}
+
+void Runtime::DestroyRoutines() {
   for (auto& entry : routines_) {
     if (entry->handle && !entry->running) entry->handle.destroy();
   }
   routines_.clear();
-  invokes_.clear();
-  scenes_.Shutdown();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
-  currentRuntime.store(nullptr);
 }
 
 Runtime& Runtime::Current() {

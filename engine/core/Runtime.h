@@ -143,6 +143,7 @@ class Runtime {
   void ResumeOne(const std::shared_ptr<RoutineEntry>& entry);
   bool ConditionMet(RoutineEntry& entry);
   void CleanupRoutines();
+  void DestroyRoutines();
   void DestroyObjectNow(GameObject& object);
   void DestroyTreeComponents(GameObject& object);
   void EndOfFrame();

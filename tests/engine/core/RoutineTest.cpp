@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -168,6 +170,28 @@ TEST(Routines, ThrowingWaitConditionIsLoggedAndEndsItsRoutine) {
   EXPECT_FALSE(waiting.resumed);
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_EQ(logged[0].level, LogLevel::Exception);
+}
+
+
+TEST(Routines, RoutineStartedWhileTheRuntimeEndsIsFreed) {
+  std::weak_ptr<int> held;
+  struct Fader : Component {
+    ENGINE_COMPONENT(Fader)
+   public:
+    std::weak_ptr<int>* held = nullptr;
+    static Routine Fade(std::shared_ptr<int>) { co_await Wait(1.0f); }
+    void OnDisable() override {
+      auto state = std::make_shared<int>(0);
+      *held = state;
+      StartRoutine(Fade(std::move(state)));
+    }
+  };
+  {
+    Runtime runtime(testsupport::QuietOptions());
+    GameObject::Create("fading").AddComponent<Fader>().held = &held;
+    runtime.Step(kFrame);
+  }
+  EXPECT_TRUE(held.expired()) << "the routine's frame, started by OnDisable at shutdown, is destroyed";
 }
 
 }  // namespace
