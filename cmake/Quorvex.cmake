@@ -1,6 +1,11 @@
 # Shared build settings and helpers for every target of the project.
 
 set(QUORVEX_WARNINGS -Wall -Wextra -Wpedantic)
+# Every product and sum is rounded to single precision on its own, as the
+# game's arithmetic expects: no fused multiply-add, which would skip a
+# rounding on processors that have it (every phone) and move results across
+# thresholds such as the 20-pixel tap limit.
+add_compile_options(-ffp-contract=off)
 set(QUORVEX_SOURCE_CONTENT_DIR "${CMAKE_SOURCE_DIR}/content")
 
 # quorvex_library(NAME SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
