@@ -44,8 +44,9 @@ struct Color32 {
   constexpr bool operator==(const Color32&) const = default;
 
   // Float channel to byte: clamp to 0..1, scale by 255, round half to even.
+  // NaN counts as 0 (converting it to an integer is undefined).
   static std::uint8_t ChannelToByte(float v) {
-    const float c = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    const float c = v > 0.0f ? (v > 1.0f ? 1.0f : v) : 0.0f;
     return static_cast<std::uint8_t>(std::nearbyint(c * 255.0f));
   }
   static Color32 FromColor(const Color& c) {
