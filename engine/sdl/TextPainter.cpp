@@ -1,5 +1,6 @@
 #include "engine/sdl/TextPainter.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/ui/CanvasDrawOrder.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -51,7 +52,7 @@ void TextPainter::Draw(ScreenPainter& painter, const Text& text, const GraphicDr
   const float boxWidth = item.localRect.width * scale;
   const float boxHeight = item.localRect.height * scale;
   std::optional<int> maxWidth;
-  if (text.wrap) maxWidth = static_cast<int>(std::floor(boxWidth + kFitTolerancePixels));
+  if (text.wrap) maxWidth = Mathf::FloorToInt(boxWidth + kFitTolerancePixels);
   const TextCache::Layout* layout = cache_.GetLayout(text.text, pixelSize, maxWidth);
   if (layout == nullptr || layout->lines.empty()) return;
 

@@ -104,6 +104,13 @@ TEST_F(TextRenderTest, TextThatDoesNotWrapRunsOnOneLine) {
   EXPECT_LT(box.height, 20.0f);
 }
 
+TEST_F(TextRenderTest, WrappingTextWiderThanAnyPixelCountRunsOnOneLine) {
+  MakeText("one two three four five", {10, 0}, {3e9f, 100}, 16);  // more pixels than an int holds
+  const Rect box = DrawnBox();
+  EXPECT_GT(box.xMax(), 91.0f);
+  EXPECT_LT(box.height, 20.0f);
+}
+
 TEST_F(TextRenderTest, LineFeedsStartNewLines) {
   Text& text = MakeText("A", {0, 0}, {200, 100}, 16);
   const float oneLine = DrawnBox().height;
