@@ -12,7 +12,7 @@ class Random {
 
   // A uniformly drawn integer in [min, max); min when the range is empty.
   static int Range(int min, int max);
-  // A uniformly drawn float in [min, max].
+  // A uniformly drawn float in [min, max).
   static float Range(float min, float max);
   static void InitState(std::uint32_t seed);
 
