@@ -27,15 +27,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kBudgetSeconds = 0.5;
-constexpr int kPictureWidth = 1024;
-constexpr int kPictureHeight = 2048;
 // After the backend has drawn.
 constexpr int kAfterDrawingOrder = 2000;
 
-const GeneratedTopic& Topic() {
-  static const GeneratedTopic topic(kPictureWidth, kPictureHeight);
-  return topic;
-}
 
 // Seconds from making the runtime to the end of the first drawn frame.
 double StartToFirstFrame(const std::filesystem::path& contentDir) {
@@ -84,7 +78,7 @@ void MeasureStarts(benchmark::State& state, const std::filesystem::path& content
 void BM_AppStartToFirstFrameShippedContent(benchmark::State& state) { MeasureStarts(state, QUORVEX_CONTENT_DIR); }
 BENCHMARK(BM_AppStartToFirstFrameShippedContent)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_AppStartToFirstFrameLargeTopic(benchmark::State& state) { MeasureStarts(state, Topic().contentDir()); }
+void BM_AppStartToFirstFrameLargeTopic(benchmark::State& state) { MeasureStarts(state, GeneratedTopic::PhoneSized().contentDir()); }
 BENCHMARK(BM_AppStartToFirstFrameLargeTopic)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

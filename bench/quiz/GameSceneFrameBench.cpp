@@ -15,17 +15,10 @@ namespace quorvex::bench {
 namespace {
 
 constexpr double kBudgetMilliseconds = 0.2;
-// Picture and colour-key size of a phone game.
-constexpr int kPictureWidth = 1024;
-constexpr int kPictureHeight = 2048;
 // Two sections far apart on the grid.
 constexpr int kFirstSection = 42;
 constexpr int kSecondSection = 117;
 
-const GeneratedTopic& Topic() {
-  static const GeneratedTopic topic(kPictureWidth, kPictureHeight);
-  return topic;
-}
 
 template <class Frame>
 void MeasureFrames(benchmark::State& state, Frame frame) {
@@ -37,7 +30,7 @@ void MeasureFrames(benchmark::State& state, Frame frame) {
 
 // The mouse rests over one section.
 void BM_GameSceneFrameMouseResting(benchmark::State& state) {
-  StudySession session(Topic());
+  StudySession session(GeneratedTopic::PhoneSized());
   session.MoveMouse(session.ScreenOfSection(kFirstSection));
   session.Step();
   if (session.TouchedCode() != GeneratedTopic::Code(kFirstSection)) {
@@ -50,7 +43,7 @@ BENCHMARK(BM_GameSceneFrameMouseResting)->Unit(benchmark::kMicrosecond);
 
 // The mouse moves between two sections every frame, so the highlight moves too.
 void BM_GameSceneFrameMouseMoving(benchmark::State& state) {
-  StudySession session(Topic());
+  StudySession session(GeneratedTopic::PhoneSized());
   const engine::Vector2 points[] = {session.ScreenOfSection(kFirstSection), session.ScreenOfSection(kSecondSection)};
   const std::string codes[] = {GeneratedTopic::Code(kFirstSection), GeneratedTopic::Code(kSecondSection)};
   std::size_t next = 0;

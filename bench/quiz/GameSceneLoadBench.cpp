@@ -26,17 +26,11 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr double kBudgetMilliseconds = 300.0;
-constexpr int kPictureWidth = 1024;
-constexpr int kPictureHeight = 2048;
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 constexpr const char* kEmptySceneName = "Empty";
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
-const GeneratedTopic& Topic() {
-  static const GeneratedTopic topic(kPictureWidth, kPictureHeight);
-  return topic;
-}
 
 engine::TestRuntimeOptions On(const GeneratedTopic& topic) {
   engine::TestRuntimeOptions options;
@@ -45,7 +39,7 @@ engine::TestRuntimeOptions On(const GeneratedTopic& topic) {
 }
 
 void BM_GameSceneLoad(benchmark::State& state) {
-  engine::TestRuntime test(On(Topic()));
+  engine::TestRuntime test(On(GeneratedTopic::PhoneSized()));
   engine::Runtime& runtime = test.runtime();
   engine::Screen::Get().SetSize(kScreenWidth, kScreenHeight);
   engine::Input::Get().SetTouchSupported(false);
@@ -78,16 +72,16 @@ void BM_GameSceneLoad(benchmark::State& state) {
   if (test.logs().Count(engine::LogLevel::Error) != 0) state.SkipWithError("the generated topic did not load whole");
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["start_frame_ms"] = startFrameTotal / iterations;
-  state.counters["topic_MB"] = static_cast<double>(Topic().TopicBytes()) / kBytesPerMegabyte;
+  state.counters["topic_MB"] = static_cast<double>(GeneratedTopic::PhoneSized().TopicBytes()) / kBytesPerMegabyte;
   ReportBudget(state, "load_ms", loadTotal / iterations, kBudgetMilliseconds);
 }
 BENCHMARK(BM_GameSceneLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The loader thread's share: reading topic.json and decoding every picture.
 void BM_GameSceneAssetsDecode(benchmark::State& state) {
-  engine::TestRuntime test(On(Topic()));
+  engine::TestRuntime test(On(GeneratedTopic::PhoneSized()));
   for (auto _ : state) {
-    const std::shared_ptr<GameSceneAssets> assets = GameSceneAssets::Load(Topic().topicDir(), nullptr);
+    const std::shared_ptr<GameSceneAssets> assets = GameSceneAssets::Load(GeneratedTopic::PhoneSized().topicDir(), nullptr);
     benchmark::DoNotOptimize(assets.get());
     if (!assets->keysBack2 || assets->overlays.size() != 2u * GeneratedTopic::kSections) {
       state.SkipWithError("the topic's pictures were not all decoded");

@@ -21,20 +21,14 @@ namespace quorvex::bench {
 namespace {
 
 constexpr double kBudgetMegabytes = 200.0;
-constexpr int kPictureWidth = 1024;
-constexpr int kPictureHeight = 2048;
 constexpr int kFrames = 60;
 constexpr int kHoveredSection = 42;
 
-const GeneratedTopic& Topic() {
-  static const GeneratedTopic topic(kPictureWidth, kPictureHeight);
-  return topic;
-}
 
 // `run` loads the scene and runs its frames; answers the resident size before, after, and the peak.
 template <class Run>
 void MeasureInChild(benchmark::State& state, Run run) {
-  const GeneratedTopic& topic = Topic();
+  const GeneratedTopic& topic = GeneratedTopic::PhoneSized();
   std::vector<double> answer;
   for (auto _ : state) {
     try {

@@ -189,4 +189,9 @@ void GeneratedTopic::WritePictures() const {
   }
 }
 
+const GeneratedTopic& GeneratedTopic::PhoneSized() {
+  static const GeneratedTopic topic(kPhonePictureWidth, kPhonePictureHeight);
+  return topic;
+}
+
 }  // namespace quorvex::bench

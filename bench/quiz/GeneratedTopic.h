@@ -23,9 +23,13 @@ class GeneratedTopic {
   static constexpr int kRows = kSections / kColumns;
   static constexpr float kKeyPixelsPerUnit = 25.0f;
   static inline const std::string kSceneName = "Teeth";
+  static constexpr int kPhonePictureWidth = 1024;
+  static constexpr int kPhonePictureHeight = 2048;
 
   // Pictures and colour keys of `width` x `height` pixels.
   GeneratedTopic(int width, int height);
+  // The topic with pictures of a phone game's size (1024 x 2048), written once per process.
+  static const GeneratedTopic& PhoneSized();
 
   const std::filesystem::path& contentDir() const { return content_; }
   const std::filesystem::path& topicDir() const { return topic_; }
