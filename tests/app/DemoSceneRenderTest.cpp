@@ -1,6 +1,7 @@
 // The demo scene drawn offscreen at the game's window size, checked at known points.
 #include "app/DemoScene.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/testing/PixelCompare.h"
 #include "engine/testing/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,7 @@ constexpr Color32 kGreen{76, 195, 107, 255};
 constexpr Color32 kOrange{242, 154, 56, 255};
 constexpr Color32 kWhite{255, 255, 255, 255};
 
-bool Near(Color32 a, Color32 b) {
-  return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
-}
+bool Near(Color32 a, Color32 b) { return engine::ColorsNear(a, b, kTolerance); }
 
 // The skin colour tinted (0.4, 1, 0.5) at alpha 0.7 over the background.
 Color32 TintedSkin() {

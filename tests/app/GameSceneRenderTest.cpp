@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/testing/InputScript.h"
+#include "engine/testing/PixelCompare.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/Camera.h"
@@ -32,11 +33,7 @@ constexpr Color32 kWhite{255, 255, 255, 255};
 // Beside the section's location mark, which sits on the block's middle.
 constexpr Vector2 kBesideTheMark{0.5f, 0.0f};
 
-bool Near(Color32 a, Color32 b) {
-  return std::abs(a.r - b.r) <= kTolerance && std::abs(a.g - b.g) <= kTolerance && std::abs(a.b - b.b) <= kTolerance;
-}
-
-std::string Describe(Color32 c) { return std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b); }
+bool Near(Color32 a, Color32 b) { return engine::ColorsNear(a, b, kTolerance); }
 
 class GameSceneRenderTest : public ::testing::Test {
  protected:
@@ -89,9 +86,9 @@ class GameSceneRenderTest : public ::testing::Test {
 TEST_F(GameSceneRenderTest, TheGameOpensOnTheFirstTopicsSceneWithItsPicture) {
   EXPECT_EQ(test_.runtime().scenes().activeSceneName(), FixtureTopic::kSceneName);
   const Vector2 root = ScreenOfBlock("S_ROOT", kBesideTheMark);
-  EXPECT_TRUE(Near(PixelAt(root), kPictureFront)) << Describe(PixelAt(root));
+  EXPECT_TRUE(Near(PixelAt(root), kPictureFront)) << engine::DescribeColor(PixelAt(root));
   const Vector2 mark = ScreenOfBlock("S_ROOT");
-  EXPECT_TRUE(Near(PixelAt(mark), kWhite)) << "location mark: " << Describe(PixelAt(mark));
+  EXPECT_TRUE(Near(PixelAt(mark), kWhite)) << "location mark: " << engine::DescribeColor(PixelAt(mark));
   EXPECT_EQ(test_.logs().Count(engine::LogLevel::Error), 0u);
   EXPECT_EQ(test_.logs().Count(engine::LogLevel::Exception), 0u);
 }
@@ -116,11 +113,11 @@ TEST_F(GameSceneRenderTest, ASectionPickedInStudyModeShowsItsMarkedOverlay) {
   Click(root);
   Frames(60);  // the colour change runs its course
   const Color32 marked = PixelAt(root);
-  EXPECT_FALSE(Near(marked, kPictureFront)) << Describe(marked);
-  EXPECT_GT(marked.r, marked.g) << Describe(marked);
-  EXPECT_GT(marked.g, marked.b) << Describe(marked);
+  EXPECT_FALSE(Near(marked, kPictureFront)) << engine::DescribeColor(marked);
+  EXPECT_GT(marked.r, marked.g) << engine::DescribeColor(marked);
+  EXPECT_GT(marked.g, marked.b) << engine::DescribeColor(marked);
   const Vector2 crown = ScreenOfBlock("S_CROWN", kBesideTheMark);
-  EXPECT_TRUE(Near(PixelAt(crown), kPictureFront)) << "an unpicked section: " << Describe(PixelAt(crown));
+  EXPECT_TRUE(Near(PixelAt(crown), kPictureFront)) << "an unpicked section: " << engine::DescribeColor(PixelAt(crown));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/sdl/SdlBackend.h"
+#include "engine/testing/PixelCompare.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/world/Camera.h"
 #include "engine/world/Sprite.h"
@@ -34,10 +35,7 @@ inline constexpr Color32 kBlue{0, 0, 255, 255};
 inline constexpr Color32 kWhite{255, 255, 255, 255};
 inline constexpr Color32 kBlack{0, 0, 0, 255};
 
-inline bool Near(Color32 a, Color32 b) {
-  return std::abs(a.r - b.r) <= kChannelTolerance && std::abs(a.g - b.g) <= kChannelTolerance &&
-         std::abs(a.b - b.b) <= kChannelTolerance;
-}
+inline bool Near(Color32 a, Color32 b) { return ColorsNear(a, b, kChannelTolerance); }
 
 // The pixel at screen point (x, y) is near `expected` (alpha ignored: the frame is opaque).
 #define EXPECT_PIXEL(frame, x, y, expected)                                                      \
