@@ -1,10 +1,8 @@
 #include "scenes/GameSceneBuilder.h"
 
-#include "catalogue/AudioController.h"
 #include "catalogue/MyConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/services/Audio.h"
 #include "engine/services/Resources.h"
 #include "players/PlayerManager.h"
 #include "quiz/AllNoneController.h"
@@ -13,6 +11,7 @@
 #include "quiz/Score_PanelViewPresenter.h"
 #include "scenes/BoardBuilder.h"
 #include "scenes/PanelsBuilder.h"
+#include "scenes/SceneSounds.h"
 
 #include <utility>
 
@@ -62,9 +61,7 @@ void GameSceneBuilder::Build(const GameSceneAssets& assets) {
   const TopicContent& topic = assets.topic;
   engine::GameObject& players = engine::GameObject::Create("PlayerManager");
   auto& playerManager = players.AddComponent<PlayerManager>();
-  engine::GameObject& audio = engine::GameObject::Create("AudioController");
-  audio.AddComponent<engine::AudioSource>();
-  audio.AddComponent<AudioController>();
+  SceneSounds::Create();
 
   const BoardObjects board = BoardBuilder::Build(assets);
   engine::GameObject& holder = engine::GameObject::Create("GameController");
