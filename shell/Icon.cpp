@@ -17,7 +17,9 @@ void Icon::LoadIconFromURL(const std::string& url) {
 
 engine::Routine Icon::LoadIcon() {
   const std::shared_ptr<engine::WebRequestOperation> request = engine::WebRequest::Get().GetTexture(urlIcon);
-  co_await engine::WaitUntil{[request] { return request->isDone(); }};
+  // A named awaiter: g++ 12 destroys a temporary one in a co_await twice.
+  const engine::WaitUntil finished{[operation = request.get()] { return operation->isDone(); }};
+  co_await finished;
   const std::shared_ptr<engine::Texture>& texture = request->texture();
   if (request->result() != engine::WebRequestResult::Success || texture == nullptr) {
     engine::Log::Warning("Icon: the picture at " + request->url() + " was not loaded: " + request->error());
