@@ -47,10 +47,12 @@ class IconTest : public ::testing::Test {
     image = icon->GetComponent<engine::Image>();
     image->sprite = before;
   }
-  // Frames for `milliseconds` of real time, so downloads can finish between them.
-  void RunFor(int milliseconds) {
+  // Frames until `done` holds or `milliseconds` of real time have passed, so
+  // downloads can finish between them.
+  template <class Condition>
+  void RunUntil(Condition done, int milliseconds = 3000) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < until) {
+    while (!done() && std::chrono::steady_clock::now() < until) {
       test.Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -69,7 +71,7 @@ TEST_F(IconTest, ADownloadedPictureBecomesTheImagesSpriteOverItsWholeTexture) {
   icon->LoadIconFromURL(server.Url("/icon.png"));
   EXPECT_EQ(icon->urlIcon, server.Url("/icon.png"));
   EXPECT_EQ(image->sprite, before) << "nothing changes within the call";
-  RunFor(300);
+  RunUntil([&] { return image->sprite != before; });
   ASSERT_NE(image->sprite, before);
   const engine::Sprite& sprite = *image->sprite;
   EXPECT_EQ(sprite.rect(), (engine::Rect{0.0f, 0.0f, 6.0f, 4.0f}));
@@ -108,7 +110,8 @@ class IconFailureTest : public IconTest, public ::testing::WithParamInterface<Fa
 TEST_P(IconFailureTest, LeavesTheImageAsItWasAndLogsOneLine) {
   server.Route("/icon", GetParam().response);
   icon->LoadIconFromURL(server.Url("/icon"));
-  RunFor(700);
+  RunUntil([&] { return test.logs().Count(engine::LogLevel::Warning) > 0; });
+  test.Step(5);
   EXPECT_EQ(image->sprite, before);
   const auto warnings = test.logs().Messages(engine::LogLevel::Warning);
   ASSERT_EQ(warnings.size(), 1u);
@@ -126,7 +129,7 @@ TEST_F(IconTest, TwoCallsInARowDownloadTheirOwnAddressesAndTheLastToCompleteIsSh
   server.Route("/fast.png", Png(5, 5, kGreen));
   icon->LoadIconFromURL(server.Url("/slow.png"));
   icon->LoadIconFromURL(server.Url("/fast.png"));
-  RunFor(600);
+  RunUntil([&] { return image->sprite != before && image->sprite->texture()->GetPixel32(0, 0) == kBlue; });
   EXPECT_EQ(server.RequestCount("/slow.png"), 1);
   EXPECT_EQ(server.RequestCount("/fast.png"), 1);
   ASSERT_NE(image->sprite, nullptr);
