@@ -1,40 +1,33 @@
 #include "app/GameStart.h"
 
-#include "app/DemoScene.h"
 #include "engine/android/AndroidSide.h"
 #include "engine/android/desktop/DesktopAndroidSide.h"
+#include "engine/services/Application.h"
+#include "platform/DesktopStoreLink.h"
 #include "platform/InstallNativeTTS.h"
 #include "scenes/GameSceneBuilder.h"
+#include "scenes/StartSceneBuilder.h"
 
 #include <memory>
 
 namespace quorvex {
-namespace {
-
-constexpr const char* kStartSceneName = "Start";
-
-}  // namespace
 
 std::vector<std::string> RegisterScenes(engine::SceneManager& scenes) {
-  std::vector<std::string> topicScenes = GameSceneBuilder::RegisterTopics(scenes);
-  RegisterDemoScene(scenes);
-  return topicScenes;
-}
-
-std::string FirstSceneName(const engine::SceneManager& scenes, const std::vector<std::string>& topicScenes) {
-  if (scenes.IsRegistered(kStartSceneName)) return kStartSceneName;
-  if (!topicScenes.empty()) return topicScenes.front();
-  return kDemoSceneName;
+  StartSceneBuilder::Register(scenes);
+  return GameSceneBuilder::RegisterTopics(scenes);
 }
 
 void StartGame(engine::Runtime& runtime) {
-  const std::vector<std::string> topicScenes = RegisterScenes(runtime.scenes());
-  runtime.scenes().LoadScene(FirstSceneName(runtime.scenes(), topicScenes));
+  RegisterScenes(runtime.scenes());
+  runtime.scenes().LoadScene(kFirstSceneName);
 }
 
 DesktopPlatform::DesktopPlatform(engine::Runtime& runtime) {
   engine::AndroidSide::SetCurrent(std::make_shared<engine::DesktopAndroidSide>(runtime));
   InstallNativeTTS(runtime);
+  // Nothing on a desktop takes a "market:" link: the store's web page for the same app does.
+  runtime.GetService<engine::Application>().SetUrlOpener(
+      [](const std::string& url) { engine::Application::OpenWithDesktopOpener(DesktopStoreLink::WebAddress(url)); });
 }
 
 DesktopPlatform::~DesktopPlatform() { engine::AndroidSide::SetCurrent(nullptr); }

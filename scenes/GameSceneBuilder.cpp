@@ -10,6 +10,7 @@
 #include "quiz/PinchController.h"
 #include "quiz/Score_PanelViewPresenter.h"
 #include "scenes/BoardBuilder.h"
+#include "scenes/LoadingOverlay.h"
 #include "scenes/PanelsBuilder.h"
 #include "scenes/SceneSounds.h"
 
@@ -62,6 +63,7 @@ void GameSceneBuilder::Build(const GameSceneAssets& assets) {
   engine::GameObject& players = engine::GameObject::Create("PlayerManager");
   auto& playerManager = players.AddComponent<PlayerManager>();
   SceneSounds::Create();
+  LoadingOverlay::Create();
 
   const BoardObjects board = BoardBuilder::Build(assets);
   engine::GameObject& holder = engine::GameObject::Create("GameController");

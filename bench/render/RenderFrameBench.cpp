@@ -1,10 +1,9 @@
 // One frame at 1280×720 drawn offscreen by SDL's software renderer: the game
-// scene of the test fixture's topic, the demo scene, and a scene shaped like
+// scene of the test fixture's topic, the start scene, and a scene shaped like
 // a large topic's game scene (a full-height body picture, 150 section
 // overlays inside a mask, 150 labels and a score panel).
 #include "FixtureTopic.h"
 
-#include "app/DemoScene.h"
 #include "app/GameStart.h"
 #include "engine/core/GameObject.h"
 #include "engine/sdl/SdlBackend.h"
@@ -100,19 +99,20 @@ void BM_FixtureGameSceneFrame(benchmark::State& state) {
   quorvex::testsupport::FixtureTopic topic;
   engine::TestRuntime test({topic.contentDir()});
   engine::SdlBackend backend(test.runtime(), Offscreen());
-  quorvex::StartGame(test.runtime());
+  quorvex::RegisterScenes(test.runtime().scenes());
+  test.runtime().scenes().LoadScene(quorvex::testsupport::FixtureTopic::kSceneName);
   RunFrames(state, test, backend);
 }
 BENCHMARK(BM_FixtureGameSceneFrame)->Unit(benchmark::kMillisecond);
 
-void BM_DemoSceneFrame(benchmark::State& state) {
+// The menu with every topic's entry, as the game opens on it.
+void BM_StartSceneFrame(benchmark::State& state) {
   engine::TestRuntime test;
   engine::SdlBackend backend(test.runtime(), Offscreen());
-  quorvex::RegisterDemoScene(test.runtime().scenes());
-  test.runtime().scenes().LoadScene(quorvex::kDemoSceneName);
+  quorvex::StartGame(test.runtime());
   RunFrames(state, test, backend);
 }
-BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartSceneFrame)->Unit(benchmark::kMillisecond);
 
 void BM_GameShapedSceneFrame(benchmark::State& state) {
   engine::TestRuntime test;

@@ -1,5 +1,5 @@
 // The demo scene drawn offscreen at the game's window size, checked at known points.
-#include "app/DemoScene.h"
+#include "demo/DemoScene.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/testing/PixelCompare.h"
 #include "engine/testing/TestRuntime.h"

@@ -1,5 +1,5 @@
-// The game scene of the fixture topic, started as the game starts, drawn
-// offscreen at the window's size and played with the mouse.
+// The game scene of the fixture topic, registered as the game registers it,
+// drawn offscreen at the window's size and played with the mouse.
 #include "FixtureTopic.h"
 
 #include "app/GameStart.h"
@@ -38,7 +38,8 @@ bool Near(Color32 a, Color32 b) { return engine::ColorsNear(a, b, kTolerance); }
 class GameSceneRenderTest : public ::testing::Test {
  protected:
   GameSceneRenderTest() : backend_(test_.runtime(), Options()) {
-    StartGame(test_.runtime());
+    RegisterScenes(test_.runtime().scenes());
+    test_.runtime().scenes().LoadScene(FixtureTopic::kSceneName);
     Frames(2);
   }
 
@@ -83,7 +84,7 @@ class GameSceneRenderTest : public ::testing::Test {
   engine::InputScript script_{test_.runtime()};
 };
 
-TEST_F(GameSceneRenderTest, TheGameOpensOnTheFirstTopicsSceneWithItsPicture) {
+TEST_F(GameSceneRenderTest, TheTopicsGameSceneShowsItsPicture) {
   EXPECT_EQ(test_.runtime().scenes().activeSceneName(), FixtureTopic::kSceneName);
   const Vector2 root = ScreenOfBlock("S_ROOT", kBesideTheMark);
   EXPECT_TRUE(Near(PixelAt(root), kPictureFront)) << engine::DescribeColor(PixelAt(root));

@@ -33,9 +33,8 @@ void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
   backendOptions.height = options.height;
   engine::SdlBackend backend(runtime, backendOptions);
   quorvex::DesktopPlatform platform(runtime);
-  const std::vector<std::string> topicScenes = quorvex::RegisterScenes(runtime.scenes());
-  const std::string scene =
-      options.scene.empty() ? quorvex::FirstSceneName(runtime.scenes(), topicScenes) : options.scene;
+  quorvex::RegisterScenes(runtime.scenes());
+  const std::string scene = options.scene.empty() ? quorvex::kFirstSceneName : options.scene;
   if (!runtime.scenes().IsRegistered(scene)) throw std::invalid_argument("no scene named \"" + scene + "\"");
   runtime.scenes().LoadScene(scene);
   for (int frame = 0; frame < options.frames; ++frame) backend.RunFrame(kFrameSeconds);

@@ -1,6 +1,6 @@
-#include "app/DemoScene.h"
+#include "demo/DemoScene.h"
 
-#include "app/DemoParts.h"
+#include "demo/DemoParts.h"
 #include "engine/core/Runtime.h"
 
 namespace quorvex {

@@ -1,4 +1,4 @@
-#include "app/DemoParts.h"
+#include "demo/DemoParts.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"

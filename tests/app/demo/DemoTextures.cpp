@@ -1,4 +1,4 @@
-#include "app/DemoParts.h"
+#include "demo/DemoParts.h"
 
 namespace quorvex::demo {
 

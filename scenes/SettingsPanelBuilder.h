@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace quorvex {
+
+class Modal_WindowViewPresenter;
+class Settings_PanelViewPresenter;
+class StartSceneAssets;
+
+struct SettingsObjects {
+  Settings_PanelViewPresenter* settings = nullptr;
+  engine::GameObject* reviewPanel = nullptr;
+};
+
+// The settings panel of the start scene with what opens from it: the
+// language panel (a row per offered language, each in its own language), the
+// review panel, and the other-apps panel with an entry per sibling app.
+class SettingsPanelBuilder {
+ public:
+  SettingsPanelBuilder() = delete;
+
+  static constexpr const char* kSettingsName = "SettingsPanel";
+  static constexpr const char* kLanguageName = "LanguagePanel";
+  static constexpr const char* kOtherAppsName = "OtherAppsPanel";
+  static constexpr const char* kReviewName = "ReviewPanel";
+
+  // The name of a language in that language ("Deutsch" for "German"); the
+  // name itself for a language not listed.
+  static std::string OwnName(const std::string& language);
+
+  static SettingsObjects Build(engine::GameObject& canvas, const StartSceneAssets& assets,
+                               Modal_WindowViewPresenter& window);
+};
+
+}  // namespace quorvex
