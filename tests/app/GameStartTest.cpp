@@ -1,4 +1,5 @@
 #include "app/GameStart.h"
+#include "catalogue/MyConstants.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/testing/LogRecorder.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace quorvex {
@@ -15,7 +17,7 @@ constexpr int kFrames = 120;
 // Frame hooks of the test run after the backend has drawn.
 constexpr int kAfterDrawingOrder = 2000;
 
-TEST(GameStart, TheGameRunsOffscreenAndQuitsCleanly) {
+TEST(GameStart, TheGameOpensOnTheMenuRunsOffscreenAndQuitsCleanly) {
   engine::TemporaryFolder folder;
   engine::RuntimeOptions options;
   options.configDir = folder.path() / "config";
@@ -26,8 +28,12 @@ TEST(GameStart, TheGameRunsOffscreenAndQuitsCleanly) {
   bool quitRaised = false;
   runtime.quitting().AddListener([&quitRaised] { quitRaised = true; });
   int frames = 0;
+  std::string opened;
   runtime.AddFrameHook(engine::FramePhase::Render, kAfterDrawingOrder, [&] {
-    if (++frames == kFrames) runtime.RequestQuit();
+    if (++frames == kFrames) {
+      opened = runtime.scenes().activeSceneName();
+      runtime.RequestQuit();
+    }
   });
   {
     engine::SdlBackendOptions backendOptions;
@@ -39,13 +45,21 @@ TEST(GameStart, TheGameRunsOffscreenAndQuitsCleanly) {
   }
   EXPECT_EQ(frames, kFrames);
   EXPECT_TRUE(quitRaised);
+  EXPECT_EQ(opened, kFirstSceneName);
+  EXPECT_TRUE(std::filesystem::is_regular_file(options.dataDir / MyConstants::PP_USERS_FILE_NAME)) << "the players file";
   EXPECT_EQ(logs.Count(engine::LogLevel::Error), 0u) << ::testing::PrintToString(logs.Messages(engine::LogLevel::Error));
   EXPECT_EQ(logs.Count(engine::LogLevel::Exception), 0u)
       << ::testing::PrintToString(logs.Messages(engine::LogLevel::Exception));
-  // A machine without a sound device runs silent, saying so once.
+  // A machine without a sound device runs silent, saying so once; content
+  // still to come (sounds, pictures) is named, one line each.
   const auto warnings = logs.Messages(engine::LogLevel::Warning);
-  ASSERT_LE(warnings.size(), 1u) << ::testing::PrintToString(warnings);
-  for (const std::string& warning : warnings) EXPECT_NE(warning.find("runs silent"), std::string::npos) << warning;
+  int silent = 0;
+  for (const std::string& warning : warnings) {
+    silent += warning.find("runs silent") != std::string::npos ? 1 : 0;
+    const bool missingContent = warning.starts_with("SceneSounds: no sound file") || warning.starts_with("Start: no picture");
+    EXPECT_TRUE(missingContent || warning.find("runs silent") != std::string::npos) << warning;
+  }
+  EXPECT_LE(silent, 1);
 }
 
 }  // namespace
