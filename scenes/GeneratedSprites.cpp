@@ -123,6 +123,9 @@ std::shared_ptr<engine::Sprite> GeneratedSprites::VerticalGradient(engine::Color
                                                                    const std::string& name) {
   auto texture = std::make_shared<engine::Texture>(1, kGradientRows, name);
   texture->wrapMode = engine::TextureWrapMode::Clamp;
+  // Neighbouring rows differ by less than one colour step: sampling the
+  // nearest row shows no bands, and it stretches far faster in software.
+  texture->filterMode = engine::FilterMode::Point;
   for (int y = 0; y < kGradientRows; ++y) {
     // Row 0 is the bottom edge.
     const float t = static_cast<float>(y) / static_cast<float>(kGradientRows - 1);

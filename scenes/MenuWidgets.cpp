@@ -29,6 +29,9 @@ Placement FillAbove(float bottom) {
   return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, bottom * 0.5f}, {0.0f, -bottom}};
 }
 
+// A strip `height` units high along the parent's lower edge.
+Placement BottomStrip(float height) { return {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {}, {0.0f, height}}; }
+
 }  // namespace
 
 const FaceColors MenuWidgets::kPrimary{palette::kPrimary, palette::kPrimaryBand, palette::kTextOnColour};
@@ -54,10 +57,13 @@ engine::Text& MenuWidgets::TermText(const std::string& name, GameObject& parent,
 
 GameObject& MenuWidgets::Slab(const std::string& name, GameObject& parent, const Placement& placement,
                               const FaceColors& colors, float band) {
-  engine::Image& bottom = InterfaceFactory::ImageObject(name, parent, placement, colors.band);
-  engine::Image& face = InterfaceFactory::ImageObject("Face", bottom.gameObject(), FillAbove(band), colors.face);
-  face.raycastTarget = false;
-  return bottom.gameObject();
+  // The face colour fills the whole rectangle and the band is laid over its
+  // lower edge: each pixel is drawn once but for the band.
+  engine::Image& face = InterfaceFactory::ImageObject(name, parent, placement, colors.face);
+  engine::Image& strip = InterfaceFactory::ImageObject("Band", face.gameObject(), BottomStrip(band), colors.band);
+  strip.raycastTarget = false;
+  InterfaceFactory::Rect("Face", face.gameObject(), FillAbove(band));
+  return face.gameObject();
 }
 
 engine::Button& MenuWidgets::TermButton(const std::string& name, GameObject& parent, const Placement& placement,
@@ -71,10 +77,10 @@ engine::Button& MenuWidgets::PlainButton(const std::string& name, GameObject& pa
                                          const std::string& caption, const FaceColors& colors, int fontSize) {
   engine::Button& button = InterfaceFactory::ButtonObject(name, parent, placement, caption);
   GameObject& object = button.gameObject();
-  object.GetComponent<engine::Image>()->color = colors.band;
+  object.GetComponent<engine::Image>()->color = colors.face;
   engine::Text* label = engine::Text::FindInChildren(object);
-  engine::Image& face = InterfaceFactory::ImageObject("Face", object, FillAbove(kButtonBand), colors.face);
-  face.raycastTarget = false;
+  engine::Image& strip = InterfaceFactory::ImageObject("Band", object, BottomStrip(kButtonBand), colors.band);
+  strip.raycastTarget = false;
   // The caption is drawn over the face, centred on it.
   label->gameObject().SetParent(&object, false);
   RectOf(label->gameObject()).SetAnchoredPosition({0.0f, kButtonBand * 0.5f});

@@ -58,8 +58,9 @@ class MenuWidgets {
   static engine::Text& PlainText(const std::string& name, engine::GameObject& parent, const Placement& placement,
                                  const std::string& text, int fontSize, engine::Color color,
                                  engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-  // A face over a band: the object holds the band colour, its child "Face"
-  // the face, raised by the band's height. Content goes under the face.
+  // A face over a band: the object's image has the face colour, its child
+  // "Band" the band along the lower edge, and its child "Face" is the
+  // rectangle above the band, where content that is centred on the face goes.
   static engine::GameObject& Slab(const std::string& name, engine::GameObject& parent, const Placement& placement,
                                   const FaceColors& colors, float band);
   // A chunky button with a caption of its own (set by code, never translated).

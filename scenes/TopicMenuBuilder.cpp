@@ -86,9 +86,8 @@ void BuildTopBar(GameObject& canvas, const StartSceneAssets& assets, const std::
   engine::Button& gender =
       MenuWidgets::IconButton("GenderSwitch", bar, {kTopRight, kTopRight, kTopRight, {right, -kBarButtonTop}, kBarButtonSize},
                               nullptr, "", MenuWidgets::kNeutral);
-  GameObject& face = *gender.gameObject().FindChild("Face");
-  face.GetComponent<engine::Image>()->color = Color::White();
-  auto& faceColour = face.AddComponent<GenderImageController>();
+  gender.GetComponent<engine::Image>()->color = Color::White();
+  auto& faceColour = gender.gameObject().AddComponent<GenderImageController>();
   faceColour.female = Flat(Lighter(palette::kGirl, 0.55f), "girl face");
   faceColour.male = Flat(Lighter(palette::kBoy, 0.55f), "boy face");
   engine::Image& icon = MenuWidgets::Picture("Icon", gender.gameObject(),
@@ -159,7 +158,10 @@ void BuildEntry(GameObject& grid, GAME_IDs gameID, const StartSceneAssets& asset
   complete.gameObject().SetActive(false);
 
   GameObject& unavailable = InterfaceFactory::Rect("Unavailable", card, Placement::Fill());
-  InterfaceFactory::ImageObject("Veil", unavailable, Placement::Fill(), Color(1.0f, 1.0f, 1.0f, kVeilAlpha)).raycastTarget = false;
+  // A veil pales the topic's picture; the rest of the card stays as it is.
+  InterfaceFactory::ImageObject("Veil", unavailable, {kTopLeft, kTopRight, kTop, {}, {0.0f, kAccentHeight}},
+                                Color(1.0f, 1.0f, 1.0f, kVeilAlpha))
+      .raycastTarget = false;
   auto lock = assets.Picture(StartSceneAssets::IconPath("lock"));
   CornerBadge("Lock", unavailable, palette::kNeutralText, lock ? lock : GeneratedSprites::Padlock());
   MenuWidgets::TermText("Soon", unavailable, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, kCardBand + 12.0f}, {-16.0f, 26.0f}},
