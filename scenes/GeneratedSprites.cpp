@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/world/Sprite.h"
+#include "scenes/Palette.h"
 #include "engine/world/Texture.h"
 
 #include <algorithm>
@@ -20,10 +21,6 @@ constexpr float kRingLightening = 0.35f;
 
 // How much of the pixel at distance `d` from the centre lies inside radius `r`.
 float Coverage(float d, float r) { return std::clamp((r - d) / kEdge + 0.5f, 0.0f, 1.0f); }
-
-engine::Color Lighter(engine::Color c, float amount) {
-  return {c.r + (1.0f - c.r) * amount, c.g + (1.0f - c.g) * amount, c.b + (1.0f - c.b) * amount, c.a};
-}
 
 template <class Shade>
 std::shared_ptr<engine::Sprite> DrawDisc(const std::string& name, Shade shade) {
@@ -115,7 +112,7 @@ std::shared_ptr<engine::Sprite> GeneratedSprites::Disc(const std::string& name) 
 }
 
 std::shared_ptr<engine::Sprite> GeneratedSprites::Badge(engine::Color color, const std::string& name) {
-  const engine::Color ring = Lighter(color, kRingLightening);
+  const engine::Color ring = palette::Lighter(color, kRingLightening);
   return DrawDisc(name, [color, ring](float t) { return t < kRingOuter && t > kRingInner ? ring : color; });
 }
 

@@ -1,9 +1,7 @@
 #include "scenes/LoadingOverlay.h"
 
 #include "engine/tween/TweenAnimation.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "scenes/GeneratedSprites.h"
@@ -16,30 +14,14 @@ namespace quorvex {
 namespace {
 
 using engine::GameObject;
-using engine::TweenAnimation;
 using engine::TweenAnimationKind;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Vector2 kReferenceResolution{1280.0f, 720.0f};
-constexpr float kMatchWidthOrHeight = 0.5f;
 constexpr Vector2 kBarPanelSize{520.0f, 150.0f};
 constexpr Vector2 kBarSize{440.0f, 22.0f};
 constexpr float kBarScaleHidden = 0.85f;
 constexpr const char* kLoadingTerm = "Loading...";
-
-TweenAnimation& Named(GameObject& object, const char* id, TweenAnimationKind kind, TweenAnimation::Value from,
-                      TweenAnimation::Value to, float seconds, engine::Ease ease) {
-  auto& tween = object.AddComponent<TweenAnimation>();
-  tween.id = id;
-  tween.kind = kind;
-  tween.from = from;
-  tween.to = to;
-  tween.duration = seconds;
-  tween.ease = ease;
-  tween.autoPlay = false;
-  return tween;
-}
 
 engine::Slider& ProgressBar(GameObject& parent) {
   engine::Image& track = InterfaceFactory::ImageObject("Slider", parent, Placement::At({0.5f, 0.5f}, {0.0f, -28.0f}, kBarSize),
@@ -56,18 +38,12 @@ engine::Slider& ProgressBar(GameObject& parent) {
 }  // namespace
 
 LevelManager& LoadingOverlay::Create() {
-  GameObject& root = GameObject::CreateWith<engine::RectTransform>(kObjectName);
-  root.layer = engine::kLayerUI;
-  root.AddComponent<engine::Canvas>().sortingOrder = kSortingOrder;
-  auto& scaler = root.AddComponent<engine::CanvasScaler>();
-  scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = kReferenceResolution;
-  scaler.matchWidthOrHeight = kMatchWidthOrHeight;
+  GameObject& root = MenuWidgets::Canvas(kObjectName, kSortingOrder);
 
   GameObject& overlay = InterfaceFactory::Rect("LevelChangeUI", root, Placement::Fill());
   overlay.AddComponent<engine::CanvasGroup>();
-  Named(overlay, LevelManager::kShowBackgroundTween, TweenAnimationKind::Fade, 0.0f, 1.0f, kShowSeconds, engine::Ease::OutQuad);
-  Named(overlay, LevelManager::kHideBackgroundTween, TweenAnimationKind::Fade, 1.0f, 0.0f, kHideSeconds, engine::Ease::InQuad);
+  MenuWidgets::NamedTween(overlay, LevelManager::kShowBackgroundTween, TweenAnimationKind::Fade, 0.0f, 1.0f, kShowSeconds, engine::Ease::OutQuad);
+  MenuWidgets::NamedTween(overlay, LevelManager::kHideBackgroundTween, TweenAnimationKind::Fade, 1.0f, 0.0f, kHideSeconds, engine::Ease::InQuad);
   // The backdrop takes every tap while a change runs.
   engine::Image& background = InterfaceFactory::ImageObject("Background", overlay, Placement::Fill(), engine::Color::White());
   background.sprite = GeneratedSprites::VerticalGradient(palette::kSkyTop, palette::kSkyBottom);
@@ -76,8 +52,8 @@ LevelManager& LoadingOverlay::Create() {
   GameObject& barFace = *bar.FindChild("Face");
   const Vector3 hidden{kBarScaleHidden, kBarScaleHidden, 1.0f};
   const Vector3 shown{1.0f, 1.0f, 1.0f};
-  Named(bar, LevelManager::kShowBarTween, TweenAnimationKind::Scale, hidden, shown, kShowSeconds, engine::Ease::OutBack);
-  Named(bar, LevelManager::kHideBarTween, TweenAnimationKind::Scale, shown, hidden, kHideSeconds, engine::Ease::InQuad);
+  MenuWidgets::NamedTween(bar, LevelManager::kShowBarTween, TweenAnimationKind::Scale, hidden, shown, kShowSeconds, engine::Ease::OutBack);
+  MenuWidgets::NamedTween(bar, LevelManager::kHideBarTween, TweenAnimationKind::Scale, shown, hidden, kHideSeconds, engine::Ease::InQuad);
   MenuWidgets::TermText("Label", barFace, Placement::At({0.5f, 0.5f}, {0.0f, 24.0f}, {kBarSize.x, 48.0f}), kLoadingTerm,
                         kHeadingFontSize, palette::kText);
 

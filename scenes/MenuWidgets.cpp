@@ -1,5 +1,7 @@
 #include "scenes/MenuWidgets.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/GeneratedSprites.h"
 #include "scenes/Palette.h"
@@ -11,6 +13,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
+constexpr Vector2 kReferenceResolution{1280.0f, 720.0f};
+constexpr float kMatchWidthOrHeight = 0.5f;
 constexpr float kButtonBand = 5.0f;
 constexpr float kPanelBand = 6.0f;
 constexpr float kPanelInset = 24.0f;
@@ -37,6 +41,31 @@ Placement BottomStrip(float height) { return {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f,
 const FaceColors MenuWidgets::kPrimary{palette::kPrimary, palette::kPrimaryBand, palette::kTextOnColour};
 const FaceColors MenuWidgets::kNeutral{palette::kNeutral, palette::kNeutralBand, palette::kNeutralText};
 const FaceColors MenuWidgets::kPanelFace{palette::kPanel, palette::kNeutralBand, palette::kText};
+
+GameObject& MenuWidgets::Canvas(const std::string& name, int sortingOrder) {
+  GameObject& canvas = GameObject::CreateWith<engine::RectTransform>(name);
+  canvas.layer = engine::kLayerUI;
+  canvas.AddComponent<engine::Canvas>().sortingOrder = sortingOrder;
+  auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+  scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = kReferenceResolution;
+  scaler.matchWidthOrHeight = kMatchWidthOrHeight;
+  return canvas;
+}
+
+engine::TweenAnimation& MenuWidgets::NamedTween(GameObject& object, const char* id, engine::TweenAnimationKind kind,
+                                                engine::TweenAnimation::Value from, engine::TweenAnimation::Value to,
+                                                float seconds, engine::Ease ease) {
+  auto& tween = object.AddComponent<engine::TweenAnimation>();
+  tween.id = id;
+  tween.kind = kind;
+  tween.from = from;
+  tween.to = to;
+  tween.duration = seconds;
+  tween.ease = ease;
+  tween.autoPlay = false;
+  return tween;
+}
 
 engine::Text& MenuWidgets::PlainText(const std::string& name, GameObject& parent, const Placement& placement,
                                      const std::string& text, int fontSize, engine::Color color,

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -18,6 +20,15 @@ class Sprite;
 }
 
 namespace quorvex {
+
+// Points of a parent's rectangle that the menus anchor to.
+namespace anchor {
+inline constexpr engine::Vector2 kTopLeft{0.0f, 1.0f};
+inline constexpr engine::Vector2 kTop{0.5f, 1.0f};
+inline constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
+inline constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+inline constexpr engine::Vector2 kBottom{0.5f, 0.0f};
+}  // namespace anchor
 
 // Sizes of the menus' type at the 1280 x 720 reference.
 inline constexpr int kTitleFontSize = 40;
@@ -50,6 +61,13 @@ class MenuWidgets {
     button.onClick.AddPersistentListener(std::move(fn));
   }
 
+  // A screen canvas on the layer "UI" that scales the 1280 x 720 reference
+  // to the screen, weighing width and height alike; drawn by `sortingOrder`.
+  static engine::GameObject& Canvas(const std::string& name, int sortingOrder = 0);
+  // A named tween on `object`, played when asked for (never at its start).
+  static engine::TweenAnimation& NamedTween(engine::GameObject& object, const char* id, engine::TweenAnimationKind kind,
+                                            engine::TweenAnimation::Value from, engine::TweenAnimation::Value to,
+                                            float seconds, engine::Ease ease);
   // A text that shows the translation of `term`.
   static engine::Text& TermText(const std::string& name, engine::GameObject& parent, const Placement& placement,
                                 const std::string& term, int fontSize, engine::Color color,

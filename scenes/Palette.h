@@ -37,6 +37,11 @@ inline constexpr engine::Color kSubtleText = Hex(0x6B7A8C);
 inline constexpr engine::Color kGirl = Hex(0xFF86B3);
 inline constexpr engine::Color kBoy = Hex(0x5AA9FF);
 
+// `c` blended towards white by `amount` (0 keeps it, 1 gives white); alpha kept.
+constexpr engine::Color Lighter(engine::Color c, float amount) {
+  return {c.r + (1.0f - c.r) * amount, c.g + (1.0f - c.g) * amount, c.b + (1.0f - c.b) * amount, c.a};
+}
+
 // The accent of a topic's menu entry.
 engine::Color TopicAccent(GAME_IDs gameID);
 

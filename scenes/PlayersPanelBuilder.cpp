@@ -19,9 +19,9 @@ using engine::Ref;
 using engine::Vector2;
 
 constexpr Vector2 kPanelSize{680.0f, 576.0f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kTop{0.5f, 1.0f};
+using anchor::kTopLeft;
+using anchor::kTopRight;
+using anchor::kTop;
 constexpr float kInset = 24.0f;
 constexpr Vector2 kEntrySize{196.0f, 64.0f};
 constexpr Vector2 kEntrySpacing{12.0f, 10.0f};

@@ -25,8 +25,8 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
 
-constexpr Vector2 kTop{0.5f, 1.0f};
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
+using anchor::kTop;
+using anchor::kTopLeft;
 constexpr float kInset = 24.0f;
 constexpr float kFirstRowTop = 80.0f;
 constexpr float kRowHeight = 64.0f;

@@ -2,9 +2,7 @@
 
 #include "engine/services/Resources.h"
 #include "engine/tween/TweenAnimation.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/world/Camera.h"
@@ -32,8 +30,6 @@ using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
 
-constexpr Vector2 kReferenceResolution{1280.0f, 720.0f};
-constexpr float kMatchWidthOrHeight = 0.5f;
 constexpr float kCameraDepth = -10.0f;
 constexpr Vector2 kWindowSize{600.0f, 340.0f};
 constexpr Vector2 kWindowButtonSize{240.0f, 60.0f};
@@ -49,29 +45,10 @@ void MakeCamera() {
 }
 
 GameObject& MakeCanvas() {
-  GameObject& canvas = GameObject::CreateWith<engine::RectTransform>(StartSceneBuilder::kCanvasName);
-  canvas.layer = engine::kLayerUI;
-  canvas.AddComponent<engine::Canvas>();
-  auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
-  scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = kReferenceResolution;
-  scaler.matchWidthOrHeight = kMatchWidthOrHeight;
+  GameObject& canvas = MenuWidgets::Canvas(StartSceneBuilder::kCanvasName);
   engine::Image& sky = InterfaceFactory::ImageObject("Background", canvas, Placement::Fill(), engine::Color::White());
   sky.sprite = GeneratedSprites::VerticalGradient(palette::kSkyTop, palette::kSkyBottom);
   return canvas;
-}
-
-engine::TweenAnimation& ShowTween(GameObject& object, engine::TweenAnimationKind kind, engine::TweenAnimation::Value from,
-                                  engine::TweenAnimation::Value to, engine::Ease ease) {
-  auto& tween = object.AddComponent<engine::TweenAnimation>();
-  tween.id = Modal_WindowViewPresenter::kShowTween;
-  tween.kind = kind;
-  tween.from = from;
-  tween.to = to;
-  tween.duration = kWindowShowSeconds;
-  tween.ease = ease;
-  tween.autoPlay = false;
-  return tween;
 }
 
 // The message window: title, message and up to two buttons, centred in a row.
@@ -101,8 +78,10 @@ Modal_WindowViewPresenter& BuildModalWindow(GameObject& canvas) {
   window.button1 = MenuWidgets::PlainButton("Button1", buttons, Placement::At({0.0f, 1.0f}, {}, kWindowButtonSize), "",
                                             MenuWidgets::kPrimary);
   root.AddComponent<engine::CanvasGroup>();
-  ShowTween(root, engine::TweenAnimationKind::Fade, 0.0f, 1.0f, engine::Ease::OutQuad);
-  ShowTween(panel, engine::TweenAnimationKind::Scale, Vector3{0.9f, 0.9f, 1.0f}, Vector3{1.0f, 1.0f, 1.0f}, engine::Ease::OutBack);
+  MenuWidgets::NamedTween(root, Modal_WindowViewPresenter::kShowTween, engine::TweenAnimationKind::Fade, 0.0f, 1.0f,
+                          kWindowShowSeconds, engine::Ease::OutQuad);
+  MenuWidgets::NamedTween(panel, Modal_WindowViewPresenter::kShowTween, engine::TweenAnimationKind::Scale,
+                          Vector3{0.9f, 0.9f, 1.0f}, Vector3{1.0f, 1.0f, 1.0f}, kWindowShowSeconds, engine::Ease::OutBack);
   return window;
 }
 

@@ -20,9 +20,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kTop{0.5f, 1.0f};
+using anchor::kTopLeft;
+using anchor::kTopRight;
+using anchor::kTop;
 constexpr float kMargin = 24.0f;
 constexpr float kTopBarHeight = 112.0f;
 constexpr Vector2 kBarButtonSize{64.0f, 64.0f};
@@ -43,10 +43,6 @@ constexpr float kStandInLightening = 0.45f;
 constexpr const char* kSubtitleTerm = "Choose a topic";
 constexpr const char* kComingSoonTerm = "Coming soon";
 constexpr const char* kGameName = "Quorvex";
-
-Color Lighter(Color c, float amount) {
-  return {c.r + (1.0f - c.r) * amount, c.g + (1.0f - c.g) * amount, c.b + (1.0f - c.b) * amount, c.a};
-}
 
 // A flat picture of one colour, for images that swap colours by sprite.
 std::shared_ptr<engine::Sprite> Flat(Color color, const std::string& name) {
@@ -88,8 +84,8 @@ void BuildTopBar(GameObject& canvas, const StartSceneAssets& assets, const std::
                               nullptr, "", MenuWidgets::kNeutral);
   gender.GetComponent<engine::Image>()->color = Color::White();
   auto& faceColour = gender.gameObject().AddComponent<GenderImageController>();
-  faceColour.female = Flat(Lighter(palette::kGirl, 0.55f), "girl face");
-  faceColour.male = Flat(Lighter(palette::kBoy, 0.55f), "boy face");
+  faceColour.female = Flat(palette::Lighter(palette::kGirl, 0.55f), "girl face");
+  faceColour.male = Flat(palette::Lighter(palette::kBoy, 0.55f), "boy face");
   engine::Image& icon = MenuWidgets::Picture("Icon", gender.gameObject(),
                                              Placement::At({0.5f, 0.5f}, {0.0f, 2.5f}, kBarButtonSize * 0.7f), nullptr);
   icon.color = Color::White();
@@ -128,7 +124,7 @@ void BuildEntry(GameObject& grid, GAME_IDs gameID, const StartSceneAssets& asset
       InterfaceFactory::ImageObject("Accent", card, {kTopLeft, kTopRight, kTop, {}, {0.0f, kAccentHeight}}, accent);
   header.raycastTarget = false;
   auto picture = assets.Picture(StartSceneAssets::TopicIconPath(gameID));
-  if (picture == nullptr) picture = GeneratedSprites::Badge(Lighter(accent, kStandInLightening), resource);
+  if (picture == nullptr) picture = GeneratedSprites::Badge(palette::Lighter(accent, kStandInLightening), resource);
   MenuWidgets::Picture("Icon", header.gameObject(), Placement::At({0.5f, 0.5f}, {}, kTopicIconSize), picture);
 
   const float titleTop = kAccentHeight + 4.0f;

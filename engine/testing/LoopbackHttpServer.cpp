@@ -1,5 +1,7 @@
 #include "engine/testing/LoopbackHttpServer.h"
 
+#include "engine/testing/PngFiles.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -47,6 +49,15 @@ std::string RequestPath(const std::string& request) {
 }
 
 }  // namespace
+
+LoopbackHttpServer::Response LoopbackHttpServer::Response::Png(int width, int height, Color32 color,
+                                                               int bodyDelayMilliseconds) {
+  Response response;
+  response.contentType = "image/png";
+  response.body = EncodePng(width, height, color);
+  response.bodyDelayMilliseconds = bodyDelayMilliseconds;
+  return response;
+}
 
 LoopbackHttpServer::LoopbackHttpServer() {
   listener_ = ::socket(AF_INET, SOCK_STREAM, 0);

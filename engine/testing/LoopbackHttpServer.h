@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Color.h"
+
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -27,6 +29,9 @@ class LoopbackHttpServer {
     int bodyDelayMilliseconds = 0;
     // Sends a Content-Length header; without it the body ends when the connection closes.
     bool declareLength = true;
+
+    // A PNG picture of one colour, sent after `bodyDelayMilliseconds`.
+    static Response Png(int width, int height, Color32 color, int bodyDelayMilliseconds = 0);
   };
 
   LoopbackHttpServer();

@@ -4,7 +4,6 @@
 #include "ShellTestSupport.h"
 #include "engine/services/WebRequest.h"
 #include "engine/testing/LoopbackHttpServer.h"
-#include "engine/testing/PngFiles.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/world/Sprite.h"
 #include "engine/world/Texture.h"
@@ -23,14 +22,6 @@ using Response = engine::LoopbackHttpServer::Response;
 
 constexpr engine::Color32 kBlue{20, 90, 230, 255};
 constexpr engine::Color32 kGreen{20, 200, 90, 255};
-
-Response Png(int width, int height, engine::Color32 color, int delayMilliseconds = 0) {
-  Response response;
-  response.contentType = "image/png";
-  response.body = engine::EncodePng(width, height, color);
-  response.bodyDelayMilliseconds = delayMilliseconds;
-  return response;
-}
 
 class IconTest : public ::testing::Test {
  protected:
@@ -67,7 +58,7 @@ class IconTest : public ::testing::Test {
 };
 
 TEST_F(IconTest, ADownloadedPictureBecomesTheImagesSpriteOverItsWholeTexture) {
-  server.Route("/icon.png", Png(6, 4, kBlue));
+  server.Route("/icon.png", Response::Png(6, 4, kBlue));
   icon->LoadIconFromURL(server.Url("/icon.png"));
   EXPECT_EQ(icon->urlIcon, server.Url("/icon.png"));
   EXPECT_EQ(image->sprite, before) << "nothing changes within the call";
@@ -100,7 +91,7 @@ Response Text() {
 }
 
 Response TooLarge() {
-  Response response = Png(2, 2, kBlue);
+  Response response = Response::Png(2, 2, kBlue);
   response.body.append(5000, 'x');
   return response;
 }
@@ -121,12 +112,12 @@ TEST_P(IconFailureTest, LeavesTheImageAsItWasAndLogsOneLine) {
 INSTANTIATE_TEST_SUITE_P(Downloads, IconFailureTest,
                          ::testing::Values(FailedIcon{"NotFound", Status(404)}, FailedIcon{"ServerError", Status(500)},
                                            FailedIcon{"NotAPicture", Text()}, FailedIcon{"TooLarge", TooLarge()},
-                                           FailedIcon{"TooSlow", Png(2, 2, kBlue, 3000)}),
+                                           FailedIcon{"TooSlow", Response::Png(2, 2, kBlue, 3000)}),
                          [](const ::testing::TestParamInfo<FailedIcon>& info) { return std::string(info.param.what); });
 
 TEST_F(IconTest, TwoCallsInARowDownloadTheirOwnAddressesAndTheLastToCompleteIsShown) {
-  server.Route("/slow.png", Png(3, 3, kBlue, 200));
-  server.Route("/fast.png", Png(5, 5, kGreen));
+  server.Route("/slow.png", Response::Png(3, 3, kBlue, 200));
+  server.Route("/fast.png", Response::Png(5, 5, kGreen));
   icon->LoadIconFromURL(server.Url("/slow.png"));
   icon->LoadIconFromURL(server.Url("/fast.png"));
   RunUntil([&] { return image->sprite != before && image->sprite->texture()->GetPixel32(0, 0) == kBlue; });

@@ -1,7 +1,6 @@
 // Picture downloads against a loopback HTTP server started by the test.
 #include "engine/services/WebRequest.h"
 #include "engine/testing/LoopbackHttpServer.h"
-#include "engine/testing/PngFiles.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/world/Texture.h"
 
@@ -20,12 +19,7 @@ using Response = LoopbackHttpServer::Response;
 constexpr Color32 kOrange{240, 140, 20, 255};
 constexpr auto kGiveUpAfter = std::chrono::seconds(10);
 
-Response Png(int width, int height) {
-  Response response;
-  response.contentType = "image/png";
-  response.body = EncodePng(width, height, kOrange);
-  return response;
-}
+Response Png(int width, int height) { return Response::Png(width, height, kOrange); }
 
 class WebRequestTest : public ::testing::Test {
  protected:
