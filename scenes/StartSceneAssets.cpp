@@ -29,8 +29,8 @@ std::vector<std::string> FindAvatars(const std::filesystem::path& folder) {
 }  // namespace
 
 const std::vector<std::string>& StartSceneAssets::InterfaceIcons() {
-  static const std::vector<std::string> icons = {"back",  "settings", "players", "language", "sound", "voice", "mail",
-                                                 "star",  "check",    "lock",    "labels",   "play",  "study"};
+  static const std::vector<std::string> icons = {"back", "settings", "language", "sound", "voice",
+                                                 "study", "labels", "lock", "star"};
   return icons;
 }
 
