@@ -8,6 +8,7 @@
 #include "scenes/MenuWidgets.h"
 #include "scenes/Palette.h"
 #include "scenes/StartSceneAssets.h"
+#include "shell/AvatarSelectManager.h"
 #include "shell/AvatarSelected.h"
 #include "shell/Modal_WindowViewPresenter.h"
 
@@ -187,7 +188,9 @@ GameObject& PlayersPanelBuilder::Build(GameObject& canvas, const StartSceneAsset
   players.addPlayerTemplate = BuildAddTemplate(templates, players);
   templates.SetActive(false);
   players.playersPanel = list;
-  players.avatarsList = BuildAvatarChoice(face, avatars, players);
+  GameObject& choice = BuildAvatarChoice(face, avatars, players);
+  players.avatarsList = choice;
+  root.AddComponent<AvatarSelectManager>().avatarsPanels = {choice};
   return root;
 }
 

@@ -297,6 +297,10 @@ TEST_F(StartScene, ATopicWithContentOpensBehindTheOverlayAndTheMenuComesBackWith
   StepUntil([&] { return test->runtime().scenes().activeSceneName() == FixtureTopic::kSceneName; });
   ASSERT_EQ(test->runtime().scenes().activeSceneName(), FixtureTopic::kSceneName);
   ASSERT_NE(GameObject::FindObjectOfType<GameController>(), nullptr);
+  // The menu's overlay outlived the change: it covers the new scene until the hide tweens take it out.
+  ASSERT_NE(GameObject::Find(LevelManager::GAME_OBJECT_TO_DESTROY), nullptr);
+  EXPECT_TRUE(overlay->activeInHierarchy());
+  EXPECT_GT(overlay->GetComponent<engine::CanvasGroup>()->alpha, 0.9f);
   StepUntil([] { return !LevelManager::ChangeUnderWay(); });
   EXPECT_FALSE(LevelManager::ChangeUnderWay()) << "the menu's changer is gone";
 
