@@ -41,6 +41,12 @@ class BoxPlacer {
   float scale_;
 };
 
+// The outline in whole pixels: at least one when the text asks for any.
+int OutlinePixels(const Text& text, float scale) {
+  if (!(text.outlineWidth > 0.0f)) return 0;
+  return std::clamp(Mathf::RoundToInt(text.outlineWidth * scale), 1, FontLibrary::kMaximumOutlinePixels);
+}
+
 }  // namespace
 
 void TextPainter::Draw(ScreenPainter& painter, const Text& text, const GraphicDrawItem& item,
@@ -53,24 +59,25 @@ void TextPainter::Draw(ScreenPainter& painter, const Text& text, const GraphicDr
   const float boxHeight = item.localRect.height * scale;
   std::optional<int> maxWidth;
   if (text.wrap) maxWidth = Mathf::FloorToInt(boxWidth + kFitTolerancePixels);
-  const TextCache::Layout* layout = cache_.GetLayout(text.text, pixelSize, maxWidth);
+  const TextCache::Layout* layout = cache_.GetLayout(text.text, {text.font, text.bold}, pixelSize, maxWidth);
   if (layout == nullptr || layout->lines.empty()) return;
 
   const float advance = static_cast<float>(layout->lineSkip) * text.lineSpacing;
   const float totalHeight = advance * static_cast<float>(layout->lines.size() - 1) + static_cast<float>(layout->lineHeight);
   const float top = (boxHeight - totalHeight) * VerticalFractionFromTop(text.alignment);
   const float across = HorizontalFraction(text.alignment);
-  const Color32 rgb = Color32::FromColor(item.color);
+  const LineInk ink{Color32::FromColor(item.color), OutlinePixels(text, scale), Color32::FromColor(text.outlineColor)};
   const Color alphaOnly{1.0f, 1.0f, 1.0f, item.color.a};
   const BoxPlacer place(item, scale);
 
   auto lineLeft = [&](const TextLine& line) { return (boxWidth - static_cast<float>(line.width)) * across; };
   for (std::size_t i = 0; i < layout->lines.size(); ++i) {
     const TextLine& line = layout->lines[i];
-    const std::optional<TextCache::RenderedLine> rendered = cache_.GetLine(line.text, pixelSize, rgb);
+    const std::optional<TextCache::RenderedLine> rendered = cache_.GetLine(line.text, layout->face, pixelSize, ink);
     if (!rendered) continue;
     const float y = top + advance * static_cast<float>(i);
-    painter.DrawQuad(place.Corners(lineLeft(line), y, static_cast<float>(rendered->width),
+    const auto margin = static_cast<float>(rendered->margin);
+    painter.DrawQuad(place.Corners(lineLeft(line) - margin, y - margin, static_cast<float>(rendered->width),
                                    static_cast<float>(rendered->height)),
                      ScreenPainter::kFullTextureUvs, rendered->texture, alphaOnly);
   }
@@ -80,7 +87,7 @@ void TextPainter::Draw(ScreenPainter& painter, const Text& text, const GraphicDr
   const std::size_t lineIndex = LineOfCaret(layout->lines, caret);
   const TextLine& line = layout->lines[lineIndex];
   const std::size_t intoLine = caret > line.firstChar ? caret - line.firstChar : 0;
-  const float caretX = lineLeft(line) + static_cast<float>(cache_.Measure(Utf8::Prefix(line.text, intoLine), pixelSize));
+  const float caretX = lineLeft(line) + static_cast<float>(cache_.Measure(Utf8::Prefix(line.text, intoLine), layout->face, pixelSize));
   const float caretWidth = std::max(1.0f, std::round(kCaretWidthUnits * scale));
   painter.DrawQuad(place.Corners(caretX, top + advance * static_cast<float>(lineIndex), caretWidth,
                                  static_cast<float>(layout->lineHeight)),
