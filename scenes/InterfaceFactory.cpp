@@ -25,6 +25,8 @@ constexpr float kIconShare = 0.6f;
 constexpr Vector2 kPillShadowOffset{0.0f, -2.0f};
 constexpr float kPillShadowSpread = 3.0f;
 constexpr float kPillPadding = 12.0f;
+// Texts shrink to fit their rectangle down to this share of their size.
+constexpr float kSmallestFitShare = 0.6f;
 // The knob's own shadow.
 constexpr Vector2 kKnobShadowOffset{0.0f, -1.0f};
 constexpr float kKnobShadowSpread = 3.0f;
@@ -153,6 +155,9 @@ engine::Text& InterfaceFactory::TextObject(const std::string& name, engine::Game
   element.color = Palette::kText;
   element.alignment = engine::TextAnchor::MiddleCenter;
   element.raycastTarget = false;
+  // Long words of some languages shrink instead of running out of their place.
+  element.resizeTextForBestFit = true;
+  element.resizeTextMinSize = std::max(1, static_cast<int>(static_cast<float>(fontSize) * kSmallestFitShare));
   return element;
 }
 

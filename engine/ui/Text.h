@@ -37,6 +37,11 @@ class Text : public Graphic {
   bool wrap = true;
   // Line height as a multiple of the font's own.
   float lineSpacing = 1.0f;
+  // When set, a text too long for its rectangle is drawn smaller, down to
+  // resizeTextMinSize, so that it fits without breaking a word; fontSize is
+  // the largest it is drawn at.
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
   TextFont font = TextFont::Body;
   // The bold weight of the body face (headings are bold anyway).
   bool bold = false;

@@ -229,6 +229,21 @@ TEST_F(TextRenderTest, OutlineDrawsADarkBandAroundTheGlyphs) {
   EXPECT_GT(outlined.red, plain.red / 2) << "the glyphs keep their colour inside it";
 }
 
+TEST_F(TextRenderTest, BestFitShrinksATextUntilItFitsWithoutBreakingAWord) {
+  Text& text = MakeText("Fortgeschritten", {10, 30}, {90, 40}, 30);
+  text.alignment = TextAnchor::MiddleLeft;
+  const Rect broken = DrawnBox();
+  EXPECT_GT(broken.height, 40.0f) << "at 30 the word is cut over two lines";
+  text.resizeTextForBestFit = true;
+  text.resizeTextMinSize = 8;
+  const Rect fitted = DrawnBox();
+  EXPECT_LE(fitted.xMax(), 101.0f);
+  EXPECT_LT(fitted.height, 30.0f) << "one line";
+  EXPECT_GT(fitted.width, 70.0f) << "as large as fits";
+  text.text = "Hi";
+  EXPECT_GT(DrawnBox().height, 18.0f) << "a short text keeps its full size";
+}
+
 class CaretRenderTest : public TextRenderTest {
  protected:
   InputField& MakeField(const std::string& content) {
