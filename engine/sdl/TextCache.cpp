@@ -39,8 +39,12 @@ void DropUnused(Map& map, std::uint64_t frame) {
 
 std::size_t TextCache::KeyHash::operator()(const KeyView& key) const {
   std::size_t hash = std::hash<std::string_view>{}(key.text);
-  hash ^= std::hash<std::int64_t>{}((static_cast<std::int64_t>(key.pixelSize) << 32) ^ key.variant ^ (key.style << 52)) +
-          0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+  const auto mix = [&hash](std::uint64_t value) {
+    hash ^= std::hash<std::uint64_t>{}(value) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+  };
+  mix(static_cast<std::uint64_t>(key.pixelSize));
+  mix(static_cast<std::uint64_t>(key.variant));
+  mix(static_cast<std::uint64_t>(key.style));
   return hash;
 }
 
