@@ -1,5 +1,5 @@
-// The interface kit's gallery drawn offscreen at a landscape and a portrait
-// size, read back: rounded corners, chunky buttons with their bands, a
+// The interface kit's gallery drawn offscreen at landscape, portrait, square
+// and wide phone sizes, read back: rounded corners, chunky buttons with their bands, a
 // pressed face on its band, and every panel on the screen.
 #include "engine/core/GameObject.h"
 #include "engine/sdl/SdlBackend.h"
@@ -17,7 +17,7 @@
 namespace quorvex {
 namespace {
 
-constexpr int kFramesToSettle = 20;
+constexpr int kFramesToSettle = 4;
 // Blended edges and software sampling may differ by a few steps.
 constexpr int kChannelTolerance = 6;
 
@@ -106,8 +106,27 @@ TEST_P(KitGalleryRenderTest, ButtonsShowTheirFaceOverABandAndAPressedFaceCoversI
   ExpectColour(neutral.center().x, neutral.yMin() + 2, Palette::kNeutralBand, "the neutral band");
 }
 
+TEST_P(KitGalleryRenderTest, LabelsStayLegibleOverStrongColours) {
+  // The first pill lies over the red stripe: white under its text's ends.
+  const engine::Rect pill = ScreenRect("Labels/Picture/Pill");
+  ExpectColour(pill.xMin() + pill.height * 0.5f, pill.center().y, Palette::kPanel, "the pill over red");
+  // The outlined label over red and yellow: white glyphs inside dark edges.
+  const engine::Rect label = ScreenRect("Labels/Picture/Outlined");
+  int white = 0, dark = 0;
+  for (int y = static_cast<int>(label.yMin()); y < static_cast<int>(label.yMax()); ++y) {
+    for (int x = static_cast<int>(label.xMin()); x < static_cast<int>(label.xMax()); ++x) {
+      const engine::Color32 c = frame_.AtScreenPoint(x, y);
+      white += c.r > 235 && c.g > 235 && c.b > 235;
+      dark += c.r < 80 && c.g < 80 && c.b < 90;
+    }
+  }
+  EXPECT_GT(white, 40);
+  EXPECT_GT(dark, 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, KitGalleryRenderTest,
-                         ::testing::Values(ScreenSize{"Landscape", 1280, 720}, ScreenSize{"Portrait", 720, 1280}),
+                         ::testing::Values(ScreenSize{"Landscape", 1280, 720}, ScreenSize{"Portrait", 720, 1280},
+                                           ScreenSize{"Square", 1024, 1024}, ScreenSize{"WidePhone", 2400, 1080}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

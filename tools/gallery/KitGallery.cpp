@@ -11,6 +11,7 @@
 #include "scenes/kit/PanelEntrance.h"
 #include "scenes/kit/PressDepth.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@ constexpr float kGap = 16.0f;
 constexpr float kTitleHeight = 60.0f;
 constexpr float kPanelPadding = 20.0f;
 constexpr float kSectionHeadingHeight = 40.0f;
+constexpr float kTwoColumnAspect = 0.9f;
+constexpr float kThreeColumnAspect = 2.0f;
 
 constexpr std::array<const char*, 35> kIcons = {
     "play", "study", "back", "turn", "labels", "settings", "players", "language", "sound", "sound-off", "voice", "mail",
@@ -69,9 +72,11 @@ void Buttons(GameObject& panel, float width) {
                                                                      {"sound", ButtonStyle::Study()},
                                                                      {"turn", ButtonStyle::Study()},
                                                                      {"replay", ButtonStyle::Primary()}}};
-  const float iconSize = 56.0f;
-  const float iconStep = (column - iconSize) / static_cast<float>(icons.size() - 1);
-  for (std::size_t i = 0; i < icons.size(); ++i) {
+  // As many round buttons as the column holds.
+  const float iconSize = 56.0f, iconGap = 6.0f;
+  const std::size_t fitting = std::min(icons.size(), static_cast<std::size_t>((column + iconGap) / (iconSize + iconGap)));
+  const float iconStep = fitting > 1 ? (column - iconSize) / static_cast<float>(fitting - 1) : 0.0f;
+  for (std::size_t i = 0; i < fitting; ++i) {
     InterfaceFactory::IconButtonObject(std::string("Icon ") + icons[i].first, panel,
                                        TopLeft(right + iconStep * static_cast<float>(i), top + 164, iconSize, iconSize),
                                        icons[i].first, icons[i].second);
@@ -87,9 +92,10 @@ void SwitchesAndProgress(GameObject& panel, float width) {
   InterfaceFactory::ToggleObject("Latin", panel, TopLeft(kPanelPadding, top + 124, column, 52), "Latin names", true);
   InterfaceFactory::ProgressBarObject("Progress", panel, TopLeft(right, top + 8, column, 20), 0.7f);
   const std::array<float, 3> rings = {0.25f, 0.8f, 1.0f};
-  const float ringSize = 64.0f;
+  const float ringGap = 14.0f;
+  const float ringSize = std::min(64.0f, (column - 2.0f * ringGap) / 3.0f);
   for (std::size_t i = 0; i < rings.size(); ++i) {
-    const float x = right + static_cast<float>(i) * (ringSize + 14.0f);
+    const float x = right + static_cast<float>(i) * (ringSize + ringGap);
     engine::Image& fill = InterfaceFactory::ProgressRingObject("Ring", panel, TopLeft(x, top + 44, ringSize, ringSize), rings[i]);
     InterfaceFactory::TextObject("Percent", fill.gameObject(), Placement::Fill(), std::to_string(int(rings[i] * 100)) + "%", 16)
         .bold = true;
@@ -122,15 +128,26 @@ void LabelsAndType(GameObject& panel, float width) {
       .alignment = engine::TextAnchor::MiddleLeft;
 }
 
+constexpr float kIconCell = 44.0f;
+constexpr float kIconsTop = 12.0f + kSectionHeadingHeight + 8.0f;
+
+int IconsPerRow(float width) { return std::max(1, static_cast<int>((width - 2 * kPanelPadding) / kIconCell)); }
+
+// The icons panel is as tall as its rows of icons.
+float IconsHeight(float width) {
+  const int perRow = IconsPerRow(width);
+  const int rows = (static_cast<int>(kIcons.size()) + perRow - 1) / perRow;
+  return kIconsTop + static_cast<float>(rows) * kIconCell + kPanelPadding;
+}
+
 void Icons(GameObject& panel, float width) {
-  const float top = 12.0f + kSectionHeadingHeight + 8.0f;
-  const float inner = width - 2 * kPanelPadding;
-  const float cell = 46.0f;
-  const int perRow = static_cast<int>(inner / cell);
+  const float top = kIconsTop;
+  const float cell = kIconCell;
+  const int perRow = IconsPerRow(width);
   for (std::size_t i = 0; i < kIcons.size(); ++i) {
     const int row = static_cast<int>(i) / perRow, column = static_cast<int>(i) % perRow;
     InterfaceFactory::IconObject(kIcons[i], panel,
-                                 TopLeft(kPanelPadding + static_cast<float>(column) * cell + 5, top + static_cast<float>(row) * cell + 5, 36, 36),
+                                 TopLeft(kPanelPadding + static_cast<float>(column) * cell + 5, top + static_cast<float>(row) * cell + 5, 34, 34),
                                  kIcons[i], Palette::kNeutralText);
   }
 }
@@ -149,7 +166,8 @@ void BuildGallery() {
   const engine::Screen& screen = engine::Screen::Get();
   const float factor = scaler.ComputeScaleFactor(screen.width(), screen.height());
   const Vector2 units{static_cast<float>(screen.width()) / factor, static_cast<float>(screen.height()) / factor};
-  const bool landscape = units.x > units.y;
+  // Square screens take two columns too (one would run off the bottom), wide phones three.
+  const int columns = units.x >= units.y * kThreeColumnAspect ? 3 : (units.x >= units.y * kTwoColumnAspect ? 2 : 1);
   InterfaceFactory::HeadingObject("Title", canvas, TopLeft(kMargin, kMargin - 8, units.x - 2 * kMargin, kTitleHeight),
                                   "Interface kit", TypeScale::kTitle)
       .alignment = engine::TextAnchor::MiddleLeft;
@@ -163,18 +181,17 @@ void BuildGallery() {
   const std::array<Entry, 4> entries = {{{"Buttons", "Buttons", 300, Buttons},
                                          {"Switches", "Switches and progress", 250, SwitchesAndProgress},
                                          {"Labels", "Type and labels", 250, LabelsAndType},
-                                         {"Icons", "Icons", 200, Icons}}};
-  const int columns = landscape ? 2 : 1;
+                                         {"Icons", "Icons", 0, Icons}}};
   const float columnWidth = (units.x - 2 * kMargin - static_cast<float>(columns - 1) * kGap) / static_cast<float>(columns);
   std::vector<float> columnTop(static_cast<std::size_t>(columns), kMargin + kTitleHeight);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    // Landscape: buttons and labels on the left, switches and icons on the right.
-    const std::size_t column = landscape ? (i == 1 || i == 3 ? 1 : 0) : 0;
+    // Each panel goes to the column that ends highest.
+    const std::size_t column = static_cast<std::size_t>(std::min_element(columnTop.begin(), columnTop.end()) - columnTop.begin());
     const float x = kMargin + static_cast<float>(column) * (columnWidth + kGap);
-    GameObject& panel = Section(canvas, entries[i].name, entries[i].heading,
-                                TopLeft(x, columnTop[column], columnWidth, entries[i].height));
+    const float height = entries[i].height > 0.0f ? entries[i].height : IconsHeight(columnWidth);
+    GameObject& panel = Section(canvas, entries[i].name, entries[i].heading, TopLeft(x, columnTop[column], columnWidth, height));
     entries[i].fill(panel, columnWidth);
-    columnTop[column] += entries[i].height + kGap;
+    columnTop[column] += height + kGap;
   }
 }
 

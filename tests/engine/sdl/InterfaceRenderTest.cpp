@@ -210,6 +210,19 @@ TEST_F(InterfaceRenderTest, SlicedCornersScaleWithTheCanvas) {
   EXPECT_PIXEL(frame, 100, 10, kGreen);
 }
 
+TEST_F(InterfaceRenderTest, SlicedPatchesMeetWithoutASeamAtFractionalSizes) {
+  canvas_->GetComponent<Canvas>()->SetScaleFactor(1.37f);
+  Image& image = MakeImage({13.3f, 11.7f}, {97.1f, 47.9f}, {1, 1, 1, 1});
+  auto sprite = Sprite::Create(FlatTexture(30, 30, kWhite));
+  sprite->SetBorder({10, 10, 10, 10});
+  image.sprite = sprite;
+  image.type = Image::Type::Sliced;
+  const FrameCapture frame = Draw();
+  const Rect drawn{13.3f * 1.37f, 11.7f * 1.37f, 97.1f * 1.37f, 47.9f * 1.37f};
+  for (int x = int(drawn.xMin()) + 2; x < int(drawn.xMax()) - 2; ++x) EXPECT_PIXEL(frame, x, int(drawn.center().y), kWhite);
+  for (int y = int(drawn.yMin()) + 2; y < int(drawn.yMax()) - 2; ++y) EXPECT_PIXEL(frame, int(drawn.center().x), y, kWhite);
+}
+
 TEST_F(InterfaceRenderTest, DropShadowIsDrawnBeneathItsImage) {
   Image& image = MakeImage({50, 40}, {100, 40}, {1, 1, 1, 1});
   auto& shadow = image.gameObject().AddComponent<DropShadow>();
