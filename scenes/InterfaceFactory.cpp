@@ -197,8 +197,9 @@ void InterfaceFactory::SetButtonStyle(engine::Button& button, const ButtonStyle&
 engine::Toggle& InterfaceFactory::ToggleObject(const std::string& name, engine::GameObject& parent,
                                                const Placement& placement, const std::string& caption, bool isOn) {
   engine::GameObject& object = Rect(name, parent, WithTouchSize(placement));
-  Shape(object.AddComponent<engine::Image>(), InterfaceSprites::kRounded);
-  object.GetComponent<engine::Image>()->color = Palette::kNeutral;
+  engine::Image& row = object.AddComponent<engine::Image>();
+  row.color = Palette::kNeutral;
+  Shape(row, InterfaceSprites::kRounded);
 
   const Vector2 size = KitMetrics::kSwitchSize;
   const float inset = KitMetrics::kSwitchKnobInset;

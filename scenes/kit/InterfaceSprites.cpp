@@ -4,6 +4,7 @@
 #include "engine/services/Resources.h"
 #include "engine/world/Texture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
