@@ -5,7 +5,10 @@
 namespace quorvex {
 
 void HideOnPlay::Awake() {
-  for (const engine::Ref<engine::GameObject>& window : windows) window->SetActive(false);
+  // An empty slot in the list hides nothing and keeps the others hidden.
+  for (const engine::Ref<engine::GameObject>& window : windows) {
+    if (engine::GameObject* object = window.Get()) object->SetActive(false);
+  }
 }
 
 }  // namespace quorvex

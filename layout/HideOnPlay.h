@@ -15,7 +15,7 @@ class HideOnPlay : public engine::Component {
  public:
   void Awake() override;
 
-  // Set by the scene: hidden in this order.
+  // Set by the scene: hidden in this order; empty slots are skipped.
   std::vector<engine::Ref<engine::GameObject>> windows;
 };
 

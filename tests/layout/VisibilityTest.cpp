@@ -86,7 +86,7 @@ TEST_F(HideOnPlayTest, HidesItsWindowsInOrderWhenItsObjectIsCreated) {
   // Set up inactive, as a scene is built: the object counts as created when it is first shown.
   GameObject& holder = GameObject::Create("Holder");
   holder.SetActive(false);
-  holder.AddComponent<HideOnPlay>().windows = {players, settings};
+  holder.AddComponent<HideOnPlay>().windows = {players, nullptr, settings};
   EXPECT_TRUE(players.activeSelf());
   holder.SetActive(true);
   EXPECT_EQ(*hidden, (std::vector<std::string>{"Players", "Settings"}));
