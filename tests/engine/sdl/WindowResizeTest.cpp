@@ -26,16 +26,19 @@ class NoticeCounter : public Component {
 RectTransform& RectOf(GameObject& object) { return dynamic_cast<RectTransform&>(object.transform()); }
 
 // A real window, kept off the display by SDL's offscreen video driver and
-// drawn in software, so the test needs no display.
+// drawn in software (its frame buffer too, so no GL library is loaded), so
+// the test needs no display.
 class WindowResizeTest : public ::testing::Test {
  protected:
   WindowResizeTest() {
     ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
+    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   }
   ~WindowResizeTest() override {
     ::unsetenv("SDL_VIDEODRIVER");
     ::unsetenv("SDL_RENDER_DRIVER");
+    ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
   }
   static SdlBackendOptions Options(bool offscreen) {
     SdlBackendOptions options;
