@@ -13,7 +13,6 @@ namespace quorvex {
 
 class Modal_WindowViewPresenter;
 class PlayerManager;
-class StartSceneAssets;
 
 // The players panel of the start scene, wired to the player manager: the
 // players list (an entry per player and the add tile while fewer than five
@@ -30,9 +29,8 @@ class PlayersPanelBuilder {
   static constexpr std::size_t kNameCharacterLimit = 16;
 
   // Answers the panel's root (hidden); `avatars` are named like the avatars.
-  static engine::GameObject& Build(engine::GameObject& canvas, const StartSceneAssets& assets,
-                                   const std::vector<std::shared_ptr<engine::Sprite>>& avatars, PlayerManager& players,
-                                   Modal_WindowViewPresenter& window);
+  static engine::GameObject& Build(engine::GameObject& canvas, const std::vector<std::shared_ptr<engine::Sprite>>& avatars,
+                                   PlayerManager& players, Modal_WindowViewPresenter& window);
 };
 
 }  // namespace quorvex

@@ -3,10 +3,8 @@
 #include "engine/services/Localization.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ToggleGroup.h"
-#include "scenes/GeneratedSprites.h"
 #include "scenes/MenuWidgets.h"
-#include "scenes/Palette.h"
-#include "scenes/StartSceneAssets.h"
+#include "scenes/kit/KitMetrics.h"
 #include "shell/LanguageRow.h"
 #include "shell/Language_PanelViewPresenter.h"
 #include "shell/Modal_WindowViewPresenter.h"
@@ -21,25 +19,27 @@
 namespace quorvex {
 namespace {
 
+using anchor::kTop;
+using anchor::kTopLeft;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
 
-using anchor::kTop;
-using anchor::kTopLeft;
-constexpr float kInset = 24.0f;
-constexpr float kFirstRowTop = 80.0f;
-constexpr float kRowHeight = 64.0f;
-constexpr float kRowStep = 72.0f;
-constexpr Vector2 kSettingsSize{680.0f, 604.0f};
+constexpr float kInset = KitMetrics::kSafeMargin;
+constexpr float kFirstRowTop = 84.0f;
+constexpr float kRowHeight = 60.0f;
+constexpr float kRowStep = 70.0f;
+constexpr Vector2 kSettingsSize{680.0f, 612.0f};
 constexpr Vector2 kActionSize{308.0f, 56.0f};
-constexpr Vector2 kLanguageSize{520.0f, 508.0f};
-constexpr float kLanguageRowHeight = 60.0f;
-constexpr float kLanguageRowStep = 68.0f;
-constexpr Vector2 kOtherAppsSize{680.0f, 404.0f};
+constexpr float kActionGap = 14.0f;
+constexpr Vector2 kLanguageSize{520.0f, 520.0f};
+constexpr float kLanguageRowHeight = 56.0f;
+constexpr float kLanguageRowStep = 66.0f;
+constexpr Vector2 kOtherAppsSize{680.0f, 412.0f};
 constexpr Vector2 kAppEntrySize{304.0f, 64.0f};
-constexpr Vector2 kReviewSize{560.0f, 392.0f};
-constexpr float kBadgeSize = 44.0f;
+constexpr Vector2 kReviewSize{560.0f, 400.0f};
+constexpr float kAppBadgeSize = 44.0f;
+constexpr float kStarSize = 84.0f;
 
 constexpr const char* kSettingsTerm = "Settings";
 constexpr const char* kSoundTerm = "Sound effects";
@@ -57,40 +57,45 @@ constexpr const char* kRateNowTerm = "Rate now";
 constexpr const char* kNotNowTerm = "Not now";
 
 // The sibling apps: the entry's object name, which picks the store link, and
-// the name shown (the entry named "Strimo" stands for the Tresqin app).
-constexpr std::pair<const char*, const char*> kOtherApps[] = {
-    {"Wendra", "Wendra"}, {"Strimo", "Tresqin"}, {"Pellow", "Pellow"}, {"Ombrel", "Ombrel"},
-    {"Dravel", "Dravel"}, {"Varnit", "Varnit"},  {"Vurnap", "Vurnap"}};
-constexpr std::uint32_t kOtherAppColours[] = {0xFF9F43, 0x1CB0F6, 0xA66CFF, 0x20C997, 0xFF6B81, 0xFFC800, 0x5C7CFA};
+// the name shown (the entry named "Strimo" stands for the Tresqin app), with
+// the colour of its badge.
+struct OtherApp {
+  const char* objectName;
+  const char* shownName;
+  std::uint32_t colour;
+};
+constexpr OtherApp kOtherApps[] = {{"Wendra", "Wendra", 0xFF9F43}, {"Strimo", "Tresqin", 0x1CB0F6},
+                                   {"Pellow", "Pellow", 0xA66CFF}, {"Ombrel", "Ombrel", 0x20C997},
+                                   {"Dravel", "Dravel", 0xFF6B81}, {"Varnit", "Varnit", 0xFFC800},
+                                   {"Vurnap", "Vurnap", 0x5C7CFA}};
 
 Placement Row(float top, float width, float height) { return {kTop, kTop, kTop, {0.0f, -top}, {width, height}}; }
 
-engine::Button& Hide(engine::Button& button, GameObject& panel) {
+void Hide(engine::Button& button, GameObject& panel) {
   MenuWidgets::Bind(button, [target = Ref<GameObject>(panel)] {
     if (target) target->SetActive(false);
   });
-  return button;
 }
 
-GameObject& Root(GameObject& face) { return *face.parent()->parent(); }
+// The overlay around a panel made by MenuWidgets::Overlay.
+GameObject& Root(GameObject& panel) { return *panel.parent(); }
 
 // The hidden list the settings panel takes the language label from.
 GameObject& LanguageLabels(GameObject& parent) {
   GameObject& list = InterfaceFactory::Rect("ListLanguages", parent, Placement::Fill());
   for (const engine::Language& language : engine::Localization::Get().languages()) {
     GameObject& row = InterfaceFactory::Rect(language.name, list, Placement::Fill());
-    MenuWidgets::PlainText("Text", row, Placement::Fill(), SettingsPanelBuilder::OwnName(language.name), kBodyFontSize,
-                           palette::kText);
+    MenuWidgets::PlainText("Text", row, Placement::Fill(), SettingsPanelBuilder::OwnName(language.name));
   }
   list.SetActive(false);
   return list;
 }
 
-Language_PanelViewPresenter& BuildLanguagePanel(GameObject& canvas, const StartSceneAssets& assets) {
-  GameObject& face = MenuWidgets::Overlay(SettingsPanelBuilder::kLanguageName, canvas, kLanguageSize);
-  auto& panel = Root(face).AddComponent<Language_PanelViewPresenter>();
-  panel.backButton = MenuWidgets::PanelHeader(face, kLanguageTerm, "LanguageBack", assets.Picture(StartSceneAssets::IconPath("back")));
-  GameObject& rows = InterfaceFactory::Rect("Rows", face, Placement::Fill());
+Language_PanelViewPresenter& BuildLanguagePanel(GameObject& canvas) {
+  GameObject& panel = MenuWidgets::Overlay(SettingsPanelBuilder::kLanguageName, canvas, kLanguageSize);
+  auto& presenter = Root(panel).AddComponent<Language_PanelViewPresenter>();
+  presenter.backButton = MenuWidgets::PanelHeader(panel, kLanguageTerm, "LanguageBack");
+  GameObject& rows = InterfaceFactory::Rect("Rows", panel, Placement::Fill());
   auto& group = rows.AddComponent<engine::ToggleGroup>();
   float top = kFirstRowTop;
   for (const engine::Language& language : engine::Localization::Get().languages()) {
@@ -101,82 +106,76 @@ Language_PanelViewPresenter& BuildLanguagePanel(GameObject& canvas, const StartS
     row.gameObject().AddComponent<LanguageRow>();
     top += kLanguageRowStep;
   }
-  panel.listLanguages = rows;
-  Root(face).SetActive(false);
-  return panel;
+  presenter.listLanguages = rows;
+  return presenter;
 }
 
-GameObject& BuildOtherAppsPanel(GameObject& canvas, const StartSceneAssets& assets, Settings_PanelViewPresenter& settings) {
-  GameObject& face = MenuWidgets::Overlay(SettingsPanelBuilder::kOtherAppsName, canvas, kOtherAppsSize);
-  settings.otherAppsBackButton =
-      MenuWidgets::PanelHeader(face, kOtherAppsTerm, "OtherAppsBack", assets.Picture(StartSceneAssets::IconPath("back")));
-  GameObject& list = InterfaceFactory::Rect("Apps", face, {{0.0f, 0.0f}, {1.0f, 1.0f}, kTop, {0.0f, -kFirstRowTop}, {-2.0f * kInset, -kFirstRowTop - kInset}});
+GameObject& BuildOtherAppsPanel(GameObject& canvas, Settings_PanelViewPresenter& settings) {
+  GameObject& panel = MenuWidgets::Overlay(SettingsPanelBuilder::kOtherAppsName, canvas, kOtherAppsSize);
+  settings.otherAppsBackButton = MenuWidgets::PanelHeader(panel, kOtherAppsTerm, "OtherAppsBack");
+  GameObject& list = InterfaceFactory::Rect("Apps", panel, {{0.0f, 0.0f}, {1.0f, 1.0f}, kTop, {0.0f, -kFirstRowTop},
+                                                             {-2.0f * kInset, -kFirstRowTop - kInset}});
   auto& grid = list.AddComponent<engine::GridLayoutGroup>();
   grid.cellSize = kAppEntrySize;
   grid.spacing = {16.0f, 12.0f};
   grid.childAlignment = engine::TextAnchor::UpperCenter;
-  std::size_t index = 0;
-  for (const auto& [objectName, shownName] : kOtherApps) {
-    GameObject& entry = MenuWidgets::Slab(objectName, list, Placement::At(kTopLeft, {}, kAppEntrySize), MenuWidgets::kNeutral, 5.0f);
-    engine::Image& badge = InterfaceFactory::ImageObject(
-        "Badge", entry, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {12.0f, 2.5f}, {kBadgeSize, kBadgeSize}},
-        palette::Hex(kOtherAppColours[index++]));
-    badge.sprite = GeneratedSprites::Disc();
+  for (const OtherApp& app : kOtherApps) {
+    engine::Button& store = MenuWidgets::ContentButton(app.objectName, list, Placement::At(kTopLeft, {}, kAppEntrySize),
+                                                       ButtonStyle::Neutral());
+    GameObject& face = MenuWidgets::ButtonFace(store);
+    engine::Image& badge = MenuWidgets::Badge("Badge", face, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {12.0f, 0.0f},
+                                                              {kAppBadgeSize, kAppBadgeSize}},
+                                              Palette::Hex(app.colour), "apps");
     badge.raycastTarget = false;
-    MenuWidgets::PlainText("Initial", badge.gameObject(), Placement::Fill(), std::string(shownName).substr(0, 1), kBodyFontSize,
-                           palette::kTextOnColour);
-    const float left = 24.0f + kBadgeSize;
-    MenuWidgets::PlainText("Name", entry, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {left, 2.5f}, {-left - 12.0f, -5.0f}}, shownName,
-                           kBodyFontSize, palette::kNeutralText, engine::TextAnchor::MiddleLeft);
-    engine::Button& store = entry.AddComponent<engine::Button>();
-    entry.AddComponent<OtherApp_ItemViewPresenter>().storeButton = store;
+    const float left = 24.0f + kAppBadgeSize;
+    MenuWidgets::PlainText("Name", face, {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kLeft, {left, 0.0f}, {-left - 12.0f, 0.0f}}, app.shownName,
+                           TypeScale::kBody, Palette::kNeutralText, engine::TextAnchor::MiddleLeft)
+        .bold = true;
+    store.gameObject().AddComponent<OtherApp_ItemViewPresenter>().storeButton = store;
   }
-  Root(face).SetActive(false);
-  return Root(face);
+  return Root(panel);
 }
 
-GameObject& BuildReviewPanel(GameObject& canvas, const StartSceneAssets& assets, Settings_PanelViewPresenter& settings) {
-  GameObject& face = MenuWidgets::Overlay(SettingsPanelBuilder::kReviewName, canvas, kReviewSize);
-  GameObject& root = Root(face);
-  engine::Image& star = InterfaceFactory::ImageObject("Star", face, Row(28.0f, 84.0f, 84.0f), palette::kHint);
-  star.sprite = GeneratedSprites::Disc();
-  star.raycastTarget = false;
-  if (auto icon = assets.Picture(StartSceneAssets::IconPath("star"))) {
-    MenuWidgets::Picture("Icon", star.gameObject(), Placement::Fill(14.0f), icon).color = palette::kTextOnColour;
-  } else {
-    MenuWidgets::PlainText("Glyph", star.gameObject(), Placement::Fill(), "\u2605", kTitleFontSize, palette::kTextOnColour);
-  }
-  MenuWidgets::TermText("Heading", face, Row(128.0f, kReviewSize.x - 2.0f * kInset, 44.0f), kReviewTitleTerm, kHeadingFontSize,
-                        palette::kText);
-  MenuWidgets::TermText("Message", face, Row(180.0f, kReviewSize.x - 3.0f * kInset, 80.0f), kReviewMessageTerm, kBodyFontSize,
-                        palette::kSubtleText);
-  const Vector2 bottom{0.5f, 0.0f};
-  Hide(MenuWidgets::TermButton("NotNow", face, {bottom, bottom, bottom, {-124.0f, kInset}, {224.0f, 60.0f}}, kNotNowTerm,
-                               MenuWidgets::kNeutral),
+GameObject& BuildReviewPanel(GameObject& canvas, Settings_PanelViewPresenter& settings) {
+  GameObject& panel = MenuWidgets::Overlay(SettingsPanelBuilder::kReviewName, canvas, kReviewSize);
+  GameObject& root = Root(panel);
+  MenuWidgets::Badge("Star", panel, Row(28.0f, kStarSize, kStarSize), Palette::kHint, "star");
+  MenuWidgets::TermHeading("Heading", panel, Row(128.0f, kReviewSize.x - 2.0f * kInset, 44.0f), kReviewTitleTerm);
+  MenuWidgets::TermText("Message", panel, Row(180.0f, kReviewSize.x - 3.0f * kInset, 84.0f), kReviewMessageTerm, TypeScale::kBody,
+                        Palette::kSubtleText);
+  const Vector2 bottom = anchor::kBottom;
+  const Vector2 buttonSize{224.0f, 60.0f};
+  const float x = buttonSize.x * 0.5f + 12.0f;
+  Hide(MenuWidgets::TermButton("NotNow", panel, {bottom, bottom, bottom, {-x, kInset}, buttonSize}, kNotNowTerm,
+                               ButtonStyle::Neutral()),
        root);
-  engine::Button& rate = MenuWidgets::TermButton("RateNow", face, {bottom, bottom, bottom, {124.0f, kInset}, {224.0f, 60.0f}},
-                                                 kRateNowTerm, MenuWidgets::kPrimary);
-  MenuWidgets::Bind(rate, [panel = Ref<Settings_PanelViewPresenter>(settings)] {
-    if (panel) panel->GoReviewApp();
+  engine::Button& rate = MenuWidgets::TermButton("RateNow", panel, {bottom, bottom, bottom, {x, kInset}, buttonSize},
+                                                 kRateNowTerm, ButtonStyle::Primary(), "star");
+  MenuWidgets::Bind(rate, [presenter = Ref<Settings_PanelViewPresenter>(settings)] {
+    if (presenter) presenter->GoReviewApp();
   });
-  root.SetActive(false);
   return root;
 }
 
-engine::Button& LanguageButton(GameObject& face, const StartSceneAssets& assets, float top, Settings_PanelViewPresenter& settings) {
-  GameObject& row = MenuWidgets::Slab("LanguageButton", face, Row(top, kSettingsSize.x - 2.0f * kInset, kRowHeight),
-                                      MenuWidgets::kNeutral, 5.0f);
-  // Laid out like the switch rows above it.
-  const auto icon = assets.Picture(StartSceneAssets::IconPath("language"));
-  const float labelLeft = icon ? 72.0f : 24.0f;
-  if (icon) MenuWidgets::Picture("Icon", row, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {16.0f, 2.5f}, {40.0f, 40.0f}}, icon);
-  MenuWidgets::TermText("Label", row, {{0.0f, 0.0f}, {0.5f, 1.0f}, {0.0f, 0.5f}, {labelLeft, 2.5f}, {-labelLeft, -5.0f}},
-                        kLanguageTerm, kBodyFontSize, palette::kText, engine::TextAnchor::MiddleLeft);
-  settings.languageText = MenuWidgets::PlainText("LanguageText", row, {{0.5f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {-44.0f, 2.5f}, {-44.0f, -5.0f}},
-                                                 "", kBodyFontSize, palette::kStudy, engine::TextAnchor::MiddleRight);
-  MenuWidgets::PlainText("Chevron", row, {{1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {-12.0f, 2.5f}, {28.0f, -5.0f}}, "\u203A",
-                         kHeadingFontSize, palette::kNeutralText);
-  return row.AddComponent<engine::Button>();
+// The row that opens the language panel, with the current language at its right.
+engine::Button& LanguageButton(GameObject& panel, float top, Settings_PanelViewPresenter& settings) {
+  engine::Button& button = MenuWidgets::ContentButton("LanguageButton", panel, Row(top, kSettingsSize.x - 2.0f * kInset, kRowHeight),
+                                                      ButtonStyle::Neutral());
+  GameObject& face = MenuWidgets::ButtonFace(button);
+  const float padding = KitMetrics::kButtonPadding;
+  constexpr float kIconSize = 36.0f;
+  InterfaceFactory::IconObject("Icon", face, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {padding, 0.0f}, {kIconSize, kIconSize}},
+                               "language", Palette::kStudy);
+  const float labelLeft = 2.0f * padding + kIconSize;
+  MenuWidgets::TermText("Label", face, {{0.0f, 0.0f}, {0.55f, 1.0f}, anchor::kLeft, {labelLeft, 0.0f}, {-labelLeft, 0.0f}}, kLanguageTerm,
+                        TypeScale::kBody, Palette::kText, engine::TextAnchor::MiddleLeft);
+  engine::Text& current = MenuWidgets::PlainText("LanguageText", face, {{0.55f, 0.0f}, {1.0f, 1.0f}, anchor::kRight, {-48.0f, 0.0f}, {-48.0f, 0.0f}},
+                                                 "", TypeScale::kBody, Palette::kStudy, engine::TextAnchor::MiddleRight);
+  current.bold = true;
+  settings.languageText = current;
+  InterfaceFactory::IconObject("Chevron", face, {anchor::kRight, anchor::kRight, anchor::kRight, {-padding, 0.0f}, {28.0f, 28.0f}},
+                               "chevron-right", Palette::kNeutralText);
+  return button;
 }
 
 }  // namespace
@@ -189,44 +188,42 @@ std::string SettingsPanelBuilder::OwnName(const std::string& language) {
   return found != names.end() ? found->second : language;
 }
 
-SettingsObjects SettingsPanelBuilder::Build(GameObject& canvas, const StartSceneAssets& assets, Modal_WindowViewPresenter& window) {
-  GameObject& face = MenuWidgets::Overlay(kSettingsName, canvas, kSettingsSize);
-  GameObject& root = Root(face);
+SettingsObjects SettingsPanelBuilder::Build(GameObject& canvas, Modal_WindowViewPresenter& window) {
+  GameObject& panel = MenuWidgets::Overlay(kSettingsName, canvas, kSettingsSize);
+  GameObject& root = Root(panel);
   auto& settings = root.AddComponent<Settings_PanelViewPresenter>();
-  settings.backButton = MenuWidgets::PanelHeader(face, kSettingsTerm, "SettingsBack", assets.Picture(StartSceneAssets::IconPath("back")));
+  settings.backButton = MenuWidgets::PanelHeader(panel, kSettingsTerm, "SettingsBack");
 
   const float rowWidth = kSettingsSize.x - 2.0f * kInset;
   const std::pair<const char*, const char*> switches[] = {
-      {kSoundTerm, "sound"}, {kVoicesTerm, "voice"}, {kInfoTerm, "study"}, {kLatinTerm, "labels"}};
+      {kSoundTerm, "sound"}, {kVoicesTerm, "voice"}, {kInfoTerm, "info"}, {kLatinTerm, "labels"}};
   engine::Ref<engine::Toggle>* fields[] = {&settings.sound, &settings.voices, &settings.infoWhenFail, &settings.latin};
   float top = kFirstRowTop;
   for (std::size_t i = 0; i < std::size(switches); ++i) {
-    const std::string name = std::string(switches[i].second) + "Toggle";
-    *fields[i] = MenuWidgets::SwitchRow(name, face, Row(top, rowWidth, kRowHeight), switches[i].first,
-                                        assets.Picture(StartSceneAssets::IconPath(switches[i].second)));
+    *fields[i] = MenuWidgets::SwitchRow(std::string(switches[i].second) + "Toggle", panel, Row(top, rowWidth, kRowHeight),
+                                        switches[i].first, switches[i].second);
     top += kRowStep;
   }
-  settings.languageButton = LanguageButton(face, assets, top, settings);
-  top += kRowStep + 8.0f;
+  settings.languageButton = LanguageButton(panel, top, settings);
+  top += kRowStep + 10.0f;
 
-  const float left = -(kActionSize.x + 16.0f) * 0.5f;
-  const float right = -left;
-  const auto action = [&](const char* name, const char* term, float x, float y, const FaceColors& colors) -> engine::Button& {
-    return MenuWidgets::TermButton(name, face, {kTop, kTop, kTop, {x, -y}, kActionSize}, term, colors);
+  const float x = (kActionSize.x + kActionGap) * 0.5f;
+  const auto action = [&](const char* name, const char* term, float left, float y, const ButtonStyle& style,
+                          std::string_view icon) -> engine::Button& {
+    return MenuWidgets::TermButton(name, panel, {kTop, kTop, kTop, {left, -y}, kActionSize}, term, style, icon);
   };
-  settings.emailButton = action("EmailButton", kContactTerm, left, top, MenuWidgets::kNeutral);
-  settings.reviewButton = action("ReviewButton", kRateTerm, right, top, MenuWidgets::kNeutral);
-  settings.otherAppsButton = action("OtherAppsButton", kOtherAppsTerm, left, top + kActionSize.y + 12.0f, MenuWidgets::kNeutral);
-  settings.exitButton = action("ExitButton", kQuitTerm, right, top + kActionSize.y + 12.0f,
-                               {palette::kNeutral, palette::kNeutralBand, palette::kMiss});
+  const float second = top + kActionSize.y + kActionGap;
+  settings.emailButton = action("EmailButton", kContactTerm, -x, top, ButtonStyle::Neutral(), "mail");
+  settings.reviewButton = action("ReviewButton", kRateTerm, x, top, ButtonStyle::Neutral(), "star");
+  settings.otherAppsButton = action("OtherAppsButton", kOtherAppsTerm, -x, second, ButtonStyle::Neutral(), "apps");
+  settings.exitButton = action("ExitButton", kQuitTerm, x, second, {Palette::kNeutral, Palette::kNeutralBand, Palette::kMiss}, "close");
 
-  settings.listLanguages = LanguageLabels(face);
+  settings.listLanguages = LanguageLabels(panel);
   settings.modal_WindowViewPresenter = window;
-  settings.language_PanelViewPresenter = BuildLanguagePanel(canvas, assets);
-  settings.otherAppsPanel = BuildOtherAppsPanel(canvas, assets, settings);
-  GameObject& review = BuildReviewPanel(canvas, assets, settings);
+  settings.language_PanelViewPresenter = BuildLanguagePanel(canvas);
+  settings.otherAppsPanel = BuildOtherAppsPanel(canvas, settings);
+  GameObject& review = BuildReviewPanel(canvas, settings);
   settings.reviewPanel = review;
-  root.SetActive(false);
   return {&settings, &review};
 }
 

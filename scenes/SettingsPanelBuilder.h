@@ -2,11 +2,12 @@
 
 #include "engine/core/GameObject.h"
 
+#include <string>
+
 namespace quorvex {
 
 class Modal_WindowViewPresenter;
 class Settings_PanelViewPresenter;
-class StartSceneAssets;
 
 struct SettingsObjects {
   Settings_PanelViewPresenter* settings = nullptr;
@@ -29,8 +30,7 @@ class SettingsPanelBuilder {
   // name itself for a language not listed.
   static std::string OwnName(const std::string& language);
 
-  static SettingsObjects Build(engine::GameObject& canvas, const StartSceneAssets& assets,
-                               Modal_WindowViewPresenter& window);
+  static SettingsObjects Build(engine::GameObject& canvas, Modal_WindowViewPresenter& window);
 };
 
 }  // namespace quorvex

@@ -28,16 +28,6 @@ std::vector<std::string> FindAvatars(const std::filesystem::path& folder) {
 
 }  // namespace
 
-const std::vector<std::string>& StartSceneAssets::InterfaceIcons() {
-  static const std::vector<std::string> icons = {"back", "settings", "language", "sound", "voice",
-                                                 "study", "labels", "lock", "star"};
-  return icons;
-}
-
-std::string StartSceneAssets::IconPath(std::string_view name) {
-  return std::string(kIconsFolder) + "/" + std::string(name) + kPictureExtension;
-}
-
 std::string StartSceneAssets::TopicIconPath(GAME_IDs gameID) {
   return std::string(kTopicIconsFolder) + "/" + MyConstants::ResourceFileName(gameID) + kPictureExtension;
 }
@@ -62,7 +52,6 @@ std::shared_ptr<StartSceneAssets> StartSceneAssets::Load(const std::filesystem::
   }
   std::vector<std::string> paths;
   for (int id = 0; id < kGameIdCount; ++id) paths.push_back(TopicIconPath(static_cast<GAME_IDs>(id)));
-  for (const std::string& icon : InterfaceIcons()) paths.push_back(IconPath(icon));
   for (const std::string& avatar : assets->avatarNames_) paths.push_back(AvatarPath(avatar));
   // Missing pictures are told once per folder, naming each.
   std::map<std::string, std::vector<std::string>> missing;

@@ -16,21 +16,18 @@ namespace quorvex {
 
 // The pictures of the start scene that the content folder holds, decoded on
 // the scene manager's worker thread (files only, no service of the runtime):
-// the topic icons "icons/topics/<resource name>.png", the interface icons
-// "icons/<name>.png" and the avatars "avatars/Avatar_<d>_<k>.png". What is
-// missing is logged in one line per folder, a picture that cannot be decoded
-// in one line of its own; the scene shows a stand-in for each.
+// the topic icons "icons/topics/<resource name>.png" and the avatars
+// "avatars/Avatar_<d>_<k>.png" (the interface's own sprites and icons come
+// through InterfaceSprites). What is missing is logged in one line per
+// folder, a picture that cannot be decoded in one line of its own; the scene
+// shows a stand-in for each.
 class StartSceneAssets {
  public:
   static constexpr const char* kAvatarsFolder = "avatars";
-  static constexpr const char* kIconsFolder = "icons";
   static constexpr const char* kTopicIconsFolder = "icons/topics";
   // The avatar every new player gets.
   static constexpr const char* kDefaultAvatar = "Avatar_1_1";
 
-  // The interface icons the start scene shows.
-  static const std::vector<std::string>& InterfaceIcons();
-  static std::string IconPath(std::string_view name);
   static std::string TopicIconPath(GAME_IDs gameID);
   static std::string AvatarPath(std::string_view name);
   // "Avatar_" + a digit 1 to 9 + "_" + 1 (girl) or 2 (boy).

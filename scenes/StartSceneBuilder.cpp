@@ -1,7 +1,6 @@
 #include "scenes/StartSceneBuilder.h"
 
 #include "engine/services/Resources.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -12,12 +11,12 @@
 #include "scenes/GeneratedSprites.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/MenuWidgets.h"
-#include "scenes/Palette.h"
 #include "scenes/PlayersPanelBuilder.h"
 #include "scenes/SceneSounds.h"
 #include "scenes/SettingsPanelBuilder.h"
 #include "scenes/StartSceneAssets.h"
 #include "scenes/TopicMenuBuilder.h"
+#include "scenes/kit/KitMetrics.h"
 #include "shell/Initialization.h"
 #include "shell/Modal_WindowViewPresenter.h"
 #include "shell/Settings_PanelViewPresenter.h"
@@ -28,60 +27,50 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector2;
-using engine::Vector3;
 
 constexpr float kCameraDepth = -10.0f;
 constexpr Vector2 kWindowSize{600.0f, 340.0f};
 constexpr Vector2 kWindowButtonSize{240.0f, 60.0f};
-constexpr float kWindowInset = 24.0f;
-constexpr float kWindowShowSeconds = 0.25f;
-constexpr engine::Color kDefaultAvatarColour = palette::Hex(0xF6C7A1);
+constexpr float kWindowInset = KitMetrics::kSafeMargin;
+constexpr float kWindowFadeSeconds = 0.25f;
+// The stand-in for a missing default avatar.
+constexpr engine::Color kDefaultAvatarColour = Palette::Hex(0xF6C7A1);
 
 void MakeCamera() {
   GameObject& object = GameObject::Create("Main Camera");
   object.tag = std::string(engine::kMainCameraTag);
   object.transform().SetLocalPosition({0.0f, 0.0f, kCameraDepth});
-  object.AddComponent<engine::Camera>().backgroundColor = palette::kSkyBottom;
-}
-
-GameObject& MakeCanvas() {
-  GameObject& canvas = MenuWidgets::Canvas(StartSceneBuilder::kCanvasName);
-  engine::Image& sky = InterfaceFactory::ImageObject("Background", canvas, Placement::Fill(), engine::Color::White());
-  sky.sprite = GeneratedSprites::VerticalGradient(palette::kSkyTop, palette::kSkyBottom);
-  return canvas;
+  object.AddComponent<engine::Camera>().backgroundColor = Palette::kSkyBottom;
 }
 
 // The message window: title, message and up to two buttons, centred in a row.
 Modal_WindowViewPresenter& BuildModalWindow(GameObject& canvas) {
-  GameObject& face = MenuWidgets::Overlay(StartSceneBuilder::kModalWindowName, canvas, kWindowSize);
-  GameObject& panel = *face.parent();
+  GameObject& panel = MenuWidgets::Overlay(StartSceneBuilder::kModalWindowName, canvas, kWindowSize);
   GameObject& root = *panel.parent();
   auto& window = root.AddComponent<Modal_WindowViewPresenter>();
-  const Vector2 top{0.5f, 1.0f};
-  window.title = MenuWidgets::PlainText("Title", face, {top, top, top, {0.0f, -kWindowInset}, {kWindowSize.x - 2.0f * kWindowInset, 44.0f}},
-                                        "", kHeadingFontSize, palette::kText);
-  window.message = MenuWidgets::PlainText("Message", face, {top, top, top, {0.0f, -84.0f}, {kWindowSize.x - 2.0f * kWindowInset, 120.0f}},
-                                          "", kBodyFontSize, palette::kSubtleText);
-  const Vector2 bottom{0.5f, 0.0f};
-  GameObject& buttons = InterfaceFactory::Rect("Buttons", face, {bottom, bottom, bottom, {0.0f, kWindowInset},
-                                                                 {kWindowSize.x - 2.0f * kWindowInset, kWindowButtonSize.y}});
+  const Vector2 top = anchor::kTop;
+  const float width = kWindowSize.x - 2.0f * kWindowInset;
+  window.title = InterfaceFactory::HeadingObject("Title", panel, {top, top, top, {0.0f, -kWindowInset}, {width, 44.0f}}, "");
+  window.message = MenuWidgets::PlainText("Message", panel, {top, top, top, {0.0f, -84.0f}, {width, 120.0f}}, "", TypeScale::kBody,
+                                          Palette::kSubtleText);
+  const Vector2 bottom = anchor::kBottom;
+  GameObject& buttons = InterfaceFactory::Rect("Buttons", panel, {bottom, bottom, bottom, {0.0f, kWindowInset}, {width, kWindowButtonSize.y}});
   auto& row = buttons.AddComponent<engine::GridLayoutGroup>();
   row.cellSize = kWindowButtonSize;
   row.spacing = {16.0f, 0.0f};
   row.constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
   row.SetConstraintCount(1);
   row.childAlignment = engine::TextAnchor::MiddleCenter;
-  // The second button comes first, so that a single first button sits in the middle and a pair reads "Cancel, OK".
-  // Their captions are the caller's.
-  window.button2 = MenuWidgets::PlainButton("Button2", buttons, Placement::At({0.0f, 1.0f}, {}, kWindowButtonSize), "",
-                                            MenuWidgets::kNeutral);
-  window.button1 = MenuWidgets::PlainButton("Button1", buttons, Placement::At({0.0f, 1.0f}, {}, kWindowButtonSize), "",
-                                            MenuWidgets::kPrimary);
+  // The second button comes first, so that a single first button sits in the
+  // middle and a pair reads "Cancel, OK". Their captions are the caller's.
+  window.button2 = InterfaceFactory::ButtonObject("Button2", buttons, Placement::At(anchor::kTopLeft, {}, kWindowButtonSize), "",
+                                                  ButtonStyle::Neutral());
+  window.button1 = InterfaceFactory::ButtonObject("Button1", buttons, Placement::At(anchor::kTopLeft, {}, kWindowButtonSize), "",
+                                                  ButtonStyle::Primary());
+  // The dimmed layer fades in; the panel slides in by itself.
   root.AddComponent<engine::CanvasGroup>();
   MenuWidgets::NamedTween(root, Modal_WindowViewPresenter::kShowTween, engine::TweenAnimationKind::Fade, 0.0f, 1.0f,
-                          kWindowShowSeconds, engine::Ease::OutQuad);
-  MenuWidgets::NamedTween(panel, Modal_WindowViewPresenter::kShowTween, engine::TweenAnimationKind::Scale,
-                          Vector3{0.9f, 0.9f, 1.0f}, Vector3{1.0f, 1.0f, 1.0f}, kWindowShowSeconds, engine::Ease::OutBack);
+                          kWindowFadeSeconds, engine::Ease::OutQuad);
   return window;
 }
 
@@ -120,14 +109,15 @@ void StartSceneBuilder::Build(const StartSceneAssets& assets) {
   LoadingOverlay::Create();
   GameObject::Create("BackButtonExit").AddComponent<Android_BackButtonExit>();
 
-  GameObject& canvas = MakeCanvas();
+  GameObject& canvas = MenuWidgets::Canvas(kCanvasName);
+  InterfaceFactory::BackgroundObject("Background", canvas);
   const std::vector<std::shared_ptr<engine::Sprite>> avatars = AvatarSprites(assets);
   const TopicMenuObjects menu = TopicMenuBuilder::Build(canvas, assets, avatars.front());
   players.playerPanel = *menu.playerPanel;
 
   Modal_WindowViewPresenter& window = BuildModalWindow(canvas);
-  GameObject& playersPanel = PlayersPanelBuilder::Build(canvas, assets, avatars, players, window);
-  const SettingsObjects settings = SettingsPanelBuilder::Build(canvas, assets, window);
+  GameObject& playersPanel = PlayersPanelBuilder::Build(canvas, avatars, players, window);
+  const SettingsObjects settings = SettingsPanelBuilder::Build(canvas, window);
   // The message window opens over every panel.
   window.gameObject().SetParent(&canvas, false);
 

@@ -36,10 +36,53 @@ inline constexpr engine::Color kHint = Hex(0xFFC800);
 
 inline constexpr engine::Color kText = Hex(0x2B3440);         // on light
 inline constexpr engine::Color kTextOnColour = Hex(0xFFFFFF);  // on colour
+// Second-rank text on light: subtitles, hints, messages.
+inline constexpr engine::Color kSubtleText = Hex(0x6B7A8C);
 // The outline of white text over a picture, and the edge below white pills.
 inline constexpr engine::Color kTextOutline = Hex(0x2B3440);
 
 inline constexpr engine::Color kProgressTrack = Hex(0xE5E9EF);
 inline constexpr engine::Color kProgressFill = Hex(0x58CC02);
+
+// Behind a menu's panel or window: the menu, dimmed but still seen.
+inline constexpr engine::Color kBackdrop = Hex(0x2B3440, 0.45f);
+
+// `c` blended towards white by `amount` (0 keeps it, 1 gives white), alpha kept.
+constexpr engine::Color Lighter(engine::Color c, float amount) {
+  return {c.r + (1.0f - c.r) * amount, c.g + (1.0f - c.g) * amount, c.b + (1.0f - c.b) * amount, c.a};
+}
+
+// Each topic's accent on its menu card, by GAME_IDs value: body systems in
+// warm and cool tones, the senses in violets and teals, the small structures
+// in corals and golds.
+inline constexpr std::uint32_t kTopicAccents[] = {
+    0xF2B24C,  // skeletal
+    0xFF6F61,  // muscular
+    0x4FC3F7,  // respiratory
+    0xFFA94D,  // digestive
+    0xFFD43B,  // urinary
+    0xFF4B6E,  // circulatory
+    0x9775FA,  // nervous
+    0x20C997,  // endocrine
+    0xF783AC,  // reproductive, girl
+    0x4DABF7,  // reproductive, boy
+    0x69DB7C,  // lymphatic
+    0x3BC9DB,  // sight
+    0xB197FC,  // hearing
+    0x22B8CF,  // sight from the front
+    0x94D82D,  // smell
+    0xFF922B,  // taste
+    0xFA5252,  // tongue
+    0xE599F7,  // touch
+    0x38D9A9,  // human cells
+    0xFCC419,  // skull bones
+    0x845EF7,  // brain areas
+    0x5C7CFA,  // neurons
+    0x74C0FC,  // teeth
+};
+constexpr engine::Color TopicAccent(int gameID) {
+  constexpr int count = static_cast<int>(sizeof(kTopicAccents) / sizeof(kTopicAccents[0]));
+  return gameID >= 0 && gameID < count ? Hex(kTopicAccents[gameID]) : kPrimary;
+}
 
 }  // namespace quorvex::Palette

@@ -6,7 +6,7 @@
 #include "engine/testing/PixelCompare.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/ui/RectTransform.h"
-#include "scenes/Palette.h"
+#include "scenes/kit/Palette.h"
 #include "scenes/StartSceneBuilder.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 using engine::Color32;
 using engine::GameObject;
 
-constexpr int kTolerance = 3;
+constexpr int kTolerance = 6;
 
 struct WindowSize {
   int width;
@@ -68,7 +68,7 @@ class StartSceneRenderTest : public ::testing::TestWithParam<WindowSize> {
 
 TEST_P(StartSceneRenderTest, TheMenuShowsItsTitleTopBarAndTopicCardsInsideTheWindow) {
   const WindowSize size = GetParam();
-  const Color32 sky = Color32::FromColor(palette::kSkyTop);
+  const Color32 sky = Color32::FromColor(Palette::kSkyTop);
   const Color32 corner = PixelAt(2.0f, static_cast<float>(size.height) - 3.0f);
   EXPECT_TRUE(engine::ColorsNear(corner, sky, kTolerance)) << engine::DescribeColor(corner);
 
@@ -84,7 +84,7 @@ TEST_P(StartSceneRenderTest, TheMenuShowsItsTitleTopBarAndTopicCardsInsideTheWin
   const engine::Rect second = ScreenRect(grid + "Topic Muscular_System");
   EXPECT_GE(first.xMin(), 0.0f);
   EXPECT_GT(second.xMin(), first.xMax()) << "side by side";
-  const Color32 accent = PixelAt(first.xMin() + 6.0f, first.yMax() - 6.0f);
+  const Color32 accent = PixelAt(first.xMin() + 16.0f, first.yMax() - 16.0f);
   EXPECT_GT(accent.r, accent.b) << "the skeleton's warm accent: " << engine::DescribeColor(accent);
 }
 

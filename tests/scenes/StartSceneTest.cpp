@@ -96,7 +96,10 @@ class StartScene : public ::testing::Test {
     GameObject* canvas = GameObject::Find(StartSceneBuilder::kCanvasName);
     return canvas ? canvas->FindChild(path) : nullptr;
   }
-  static std::string TextOf(const std::string& path) { return Find(path)->GetComponent<engine::Text>()->text; }
+  static std::string TextOf(const std::string& path) {
+    GameObject* object = Find(path);
+    return object ? object->GetComponent<engine::Text>()->text : "<no object " + path + ">";
+  }
   static std::vector<LevelSelector_ItemViewPresenter*> Entries() {
     std::vector<LevelSelector_ItemViewPresenter*> entries;
     GameObject* grid = Find(std::string("TopicScroll/Viewport/") + TopicMenuBuilder::kMenuContentName);
@@ -153,7 +156,7 @@ TEST_F(StartScene, TheGameOpensOnTheMenuWithAnEntryForEveryTopicAndWritesThePlay
   EXPECT_FALSE(Entry(NEURONS).percentGameObject->activeSelf());
 
   EXPECT_TRUE(std::filesystem::is_regular_file(test->dataDir() / MyConstants::PP_USERS_FILE_NAME));
-  EXPECT_EQ(TextOf("TopBar/PlayerChip/Name"), "Player");
+  EXPECT_EQ(TextOf("TopBar/PlayerChip/Face/Name"), "Player");
   EXPECT_EQ(test->logs().Count(engine::LogLevel::Error), 0u) << ::testing::PrintToString(test->logs().Messages(engine::LogLevel::Error));
   EXPECT_EQ(test->logs().Count(engine::LogLevel::Exception), 0u)
       << ::testing::PrintToString(test->logs().Messages(engine::LogLevel::Exception));
@@ -166,14 +169,14 @@ TEST_F(StartScene, MissingPicturesShowStandInsWithOneWarningPerFolder) {
   for (const std::string& warning : warnings) {
     if (warning.starts_with("Start:")) pictureWarnings.push_back(warning);
   }
-  EXPECT_EQ(pictureWarnings.size(), 3u) << ::testing::PrintToString(pictureWarnings);
-  for (const char* folder : {"avatars/Avatar_1_1", "in icons for", "in icons/topics for"}) {
+  EXPECT_EQ(pictureWarnings.size(), 2u) << ::testing::PrintToString(pictureWarnings);
+  for (const char* folder : {"avatars/Avatar_1_1", "in icons/topics for"}) {
     EXPECT_TRUE(test->logs().Contains(engine::LogLevel::Warning, folder)) << folder;
   }
   for (LevelSelector_ItemViewPresenter* entry : Entries()) {
-    EXPECT_NE(entry->gameObject().FindChild("Accent/Icon")->GetComponent<engine::Image>()->sprite, nullptr);
+    EXPECT_NE(entry->gameObject().FindChild("Face/Accent/Icon")->GetComponent<engine::Image>()->sprite, nullptr);
   }
-  EXPECT_NE(Find("TopBar/PlayerChip/Mask/Avatar")->GetComponent<engine::Image>()->sprite, nullptr);
+  EXPECT_NE(Find("TopBar/PlayerChip/Face/Mask/Avatar")->GetComponent<engine::Image>()->sprite, nullptr);
 }
 
 TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOneIsStored) {
@@ -181,7 +184,7 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
     engine::WritePng(topic.contentDir() / "avatars" / (std::string(name) + ".png"), 4, 4, {200, 150, 120, 255});
   }
   Open();
-  GameObject& choice = *Find("PlayersPanel/Panel/Face/Avatars");
+  GameObject& choice = *Find("PlayersPanel/Panel/Avatars");
   std::vector<std::string> offered;
   for (std::size_t i = 0; i < choice.childCount(); ++i) offered.push_back(choice.GetChild(i).name);
   EXPECT_EQ(offered, (std::vector<std::string>{"Avatar_1_1", "Avatar_1_2", "Avatar_2_2"}));
@@ -189,17 +192,17 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
 
   Click("TopBar/PlayerChip");
   ASSERT_TRUE(Find("PlayersPanel")->activeSelf());
-  Click("PlayersPanel/Panel/Face/Avatars/Avatar_2_2");
+  Click("PlayersPanel/Panel/Avatars/Avatar_2_2");
   EXPECT_EQ(Players().editPlayerAvatar->sprite->name, "Avatar_2_2");
-  Click("PlayersPanel/Panel/Face/Editor/SaveButton");
+  Click("PlayersPanel/Panel/Editor/SaveButton");
   EXPECT_EQ(Players().GetPlayerWithID(engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID))->avatar, "Avatar_2_2");
-  EXPECT_EQ(Find("TopBar/PlayerChip/Mask/Avatar")->GetComponent<engine::Image>()->sprite->name, "Avatar_2_2");
+  EXPECT_EQ(Find("TopBar/PlayerChip/Face/Mask/Avatar")->GetComponent<engine::Image>()->sprite->name, "Avatar_2_2");
 }
 
 TEST_F(StartScene, PlayersAreAddedNamedChosenAndReadBackAtTheNextStart) {
   Open();
   Click("TopBar/PlayerChip");
-  const std::string list = "PlayersPanel/Panel/Face/PlayersList";
+  const std::string list = "PlayersPanel/Panel/PlayersList";
   ASSERT_EQ(Find(list)->childCount(), 2u) << "the default player and the add tile";
   const int first = engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID);
 
@@ -209,9 +212,9 @@ TEST_F(StartScene, PlayersAreAddedNamedChosenAndReadBackAtTheNextStart) {
   EXPECT_TRUE(Players().editPlayerName->isFocused()) << "ready for the new name";
   script->Type("Ada");
   test->Step(2);
-  Click("PlayersPanel/Panel/Face/Editor/SaveButton");
+  Click("PlayersPanel/Panel/Editor/SaveButton");
   EXPECT_EQ(Players().playerData.allPlayers.size(), 2u);
-  EXPECT_EQ(TextOf("TopBar/PlayerChip/Name"), "Ada");
+  EXPECT_EQ(TextOf("TopBar/PlayerChip/Face/Name"), "Ada");
   // The menu's entries show the new current player from the next physics step on.
   test->StepSeconds(engine::Time::kDefaultFixedDeltaTime);
   EXPECT_EQ(Entry(TEETH).lastPlayer, added);
@@ -225,32 +228,32 @@ TEST_F(StartScene, PlayersAreAddedNamedChosenAndReadBackAtTheNextStart) {
   ASSERT_NE(entry, nullptr);
   Click(*entry);
   EXPECT_EQ(engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID), first);
-  EXPECT_EQ(TextOf("TopBar/PlayerChip/Name"), "Player");
+  EXPECT_EQ(TextOf("TopBar/PlayerChip/Face/Name"), "Player");
   EXPECT_EQ(Players().editPlayerName->text(), "Player") << "the editor shows the chosen player";
 
   Reopen();
   EXPECT_EQ(Players().playerData.allPlayers.size(), 2u);
   EXPECT_EQ(Players().playerData.allPlayers[1].name, "Ada");
-  EXPECT_EQ(TextOf("TopBar/PlayerChip/Name"), "Player");
+  EXPECT_EQ(TextOf("TopBar/PlayerChip/Face/Name"), "Player");
 }
 
 TEST_F(StartScene, RemovingAPlayerAsksFirst) {
   Open();
   Click("TopBar/PlayerChip");
-  Click(Find("PlayersPanel/Panel/Face/PlayersList")->GetChild(1));
-  Click("PlayersPanel/Panel/Face/Editor/SaveButton");
+  Click(Find("PlayersPanel/Panel/PlayersList")->GetChild(1));
+  Click("PlayersPanel/Panel/Editor/SaveButton");
   ASSERT_EQ(Players().playerData.allPlayers.size(), 2u);
 
-  Click("PlayersPanel/Panel/Face/Editor/RemoveButton");
+  Click("PlayersPanel/Panel/Editor/RemoveButton");
   GameObject* window = Find(StartSceneBuilder::kModalWindowName);
   ASSERT_TRUE(window->activeSelf());
-  EXPECT_EQ(TextOf(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Face/Title"), "Remove this player?");
-  Click(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Face/Buttons/Button2");  // cancel
+  EXPECT_EQ(TextOf(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Title"), "Remove this player?");
+  Click(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Buttons/Button2");  // cancel
   EXPECT_FALSE(window->activeSelf());
   EXPECT_EQ(Players().playerData.allPlayers.size(), 2u);
 
-  Click("PlayersPanel/Panel/Face/Editor/RemoveButton");
-  Click(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Face/Buttons/Button1");
+  Click("PlayersPanel/Panel/Editor/RemoveButton");
+  Click(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Buttons/Button1");
   EXPECT_EQ(Players().playerData.allPlayers.size(), 1u);
   EXPECT_EQ(Players().editPlayerName->text(), "Player") << "the editor shows the player now current";
 }
@@ -261,21 +264,21 @@ TEST_F(StartScene, PickingALanguageRowReadsEveryShownTextAgain) {
   EXPECT_EQ(TextOf("TopBar/Subtitle"), "Choose a topic");
   Click("TopBar/SettingsButton");
   ASSERT_TRUE(Find("SettingsPanel")->activeSelf());
-  EXPECT_EQ(TextOf("SettingsPanel/Panel/Face/LanguageButton/LanguageText"), "English");
-  Click("SettingsPanel/Panel/Face/LanguageButton");
+  EXPECT_EQ(TextOf("SettingsPanel/Panel/LanguageButton/Face/LanguageText"), "English");
+  Click("SettingsPanel/Panel/LanguageButton");
   ASSERT_TRUE(Find("LanguagePanel")->activeSelf());
-  Click("LanguagePanel/Panel/Face/Rows/German");
+  Click("LanguagePanel/Panel/Rows/German");
 
   EXPECT_EQ(engine::Localization::Get().currentLanguage(), "German");
   EXPECT_EQ(TextOf("TopBar/Subtitle"), "Wähle ein Thema");
   EXPECT_EQ(Entry(TEETH).titleText->text, "Die Zähne");
-  EXPECT_EQ(TextOf("SettingsPanel/Panel/Face/Heading"), "Einstellungen");
-  Click("LanguagePanel/Panel/Face/LanguageBack");
+  EXPECT_EQ(TextOf("SettingsPanel/Panel/Heading"), "Einstellungen");
+  Click("LanguagePanel/Panel/LanguageBack");
   EXPECT_FALSE(Find("LanguagePanel")->activeSelf());
-  EXPECT_EQ(TextOf("SettingsPanel/Panel/Face/LanguageButton/LanguageText"), "Deutsch");
-  Click("SettingsPanel/Panel/Face/SettingsBack");
+  EXPECT_EQ(TextOf("SettingsPanel/Panel/LanguageButton/Face/LanguageText"), "Deutsch");
+  Click("SettingsPanel/Panel/SettingsBack");
   Click("TopBar/PlayerChip");
-  EXPECT_EQ(TextOf("PlayersPanel/Panel/Face/Heading"), "Spieler") << "a panel shown later shows the new language";
+  EXPECT_EQ(TextOf("PlayersPanel/Panel/Heading"), "Spieler") << "a panel shown later shows the new language";
 
   Reopen();
   EXPECT_EQ(TextOf("TopBar/Subtitle"), "Wähle ein Thema") << "the language is kept";
