@@ -1,5 +1,6 @@
 #include "scenes/GameSceneAssets.h"
 
+#include "catalogue/MyConstants.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileIO.h"
 
@@ -27,6 +28,14 @@ std::shared_ptr<engine::Texture> LoadPicture(const std::filesystem::path& file, 
 
 std::string TopicName(const std::filesystem::path& topicFolder) { return topicFolder.filename().string(); }
 
+// The topic whose resource name the folder carries, for a description whose gameID is unusable.
+GAME_IDs TopicOfFolder(const std::string& topicName) {
+  for (int id = 0; id < kGameIdCount; ++id) {
+    if (MyConstants::ResourceFileName(static_cast<GAME_IDs>(id)) == topicName) return static_cast<GAME_IDs>(id);
+  }
+  return SKELETAL_SYSTEM;
+}
+
 }  // namespace
 
 std::shared_ptr<GameSceneAssets> GameSceneAssets::Load(const std::filesystem::path& topicFolder,
@@ -41,7 +50,7 @@ std::shared_ptr<GameSceneAssets> GameSceneAssets::Load(const std::filesystem::pa
     return assets;
   }
   std::vector<std::string> errors;
-  assets->topic = TopicContent::Parse(description.bytes, errors);
+  assets->topic = TopicContent::Parse(description.bytes, errors, TopicOfFolder(topicName));
   for (const std::string& error : errors) engine::Log::Error("Topic " + topicName + ": " + error);
   if (report) report(kDescriptionShare);
 

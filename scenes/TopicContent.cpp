@@ -149,12 +149,13 @@ class Reader {
     SectionPlacement placement;
     placement.overlay = OptionalFile(*found, "overlay", at);
     if (found->contains("position")) {
-      const std::optional<engine::Vector2> position = ReadVector2((*found)["position"]);
-      if (!position) {
-        Error(at + ".position", kNotAVector);
-        return std::nullopt;
+      if (const std::optional<engine::Vector2> position = ReadVector2((*found)["position"])) {
+        placement.position = *position;
+      } else {
+        // Only the overlay stands at the position: the label, hint and marker keep theirs.
+        Error(at + ".position", std::string(kNotAVector) + "; the overlay is left out");
+        placement.overlay.clear();
       }
-      placement.position = *position;
     }
     for (const auto& [key, target] : {std::pair{"label", &placement.label}, {"hint", &placement.hint}, {"mark", &placement.mark}}) {
       if (!found->contains(key)) continue;
@@ -170,20 +171,22 @@ class Reader {
 
 }  // namespace
 
-TopicContent TopicContent::Parse(const std::string& text, std::vector<std::string>& errors) {
+TopicContent TopicContent::Parse(const std::string& text, std::vector<std::string>& errors, GAME_IDs fallbackGameID) {
   TopicContent topic;
+  topic.gameID = fallbackGameID;
   Reader reader(errors);
   const json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     reader.Error("the file", "not a JSON object");
     return topic;
   }
+  const std::string gameIdFallback = "; " + std::to_string(static_cast<int>(fallbackGameID)) + " is used instead";
   if (const auto id = root.find("gameID"); id == root.end()) {
-    reader.Error("gameID", "missing");
+    reader.Error("gameID", "missing" + gameIdFallback);
   } else if (const std::optional<GAME_IDs> gameID = ReadGameId(*id)) {
     topic.gameID = *gameID;
   } else {
-    reader.Error("gameID", "not a topic number from 0 to " + std::to_string(kGameIdCount - 1));
+    reader.Error("gameID", "not a topic number from 0 to " + std::to_string(kGameIdCount - 1) + gameIdFallback);
   }
   if (const auto ppu = root.find("pixelsPerUnit"); ppu != root.end()) {
     if (const auto read = ReadInRange(*ppu, kMinPixelsPerUnit, kMaxPixelsPerUnit)) {

@@ -68,7 +68,9 @@ struct TopicContent {
   // Reads a topic description. What breaks the format (numbers out of their
   // range or beyond a float included) is left out and described in `errors`,
   // each naming its key; a text that is no JSON object gives an empty topic.
-  static TopicContent Parse(const std::string& text, std::vector<std::string>& errors);
+  // A missing or out-of-range gameID gives `fallbackGameID`.
+  static TopicContent Parse(const std::string& text, std::vector<std::string>& errors,
+                            GAME_IDs fallbackGameID = SKELETAL_SYSTEM);
 
   // Every file the description names, each once, in order of appearance.
   std::vector<std::string> Files() const;

@@ -43,7 +43,7 @@ Texture::Texture(int width, int height, std::string name_) : name(std::move(name
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& path, std::string name) {
   const FileRead file = ReadWholeFile(path);
   if (file.status == FileRead::Status::Missing) throw TextureLoadError("Cannot open image file " + path.string() + ": no such file");
-  if (!file.ok()) throw TextureLoadError("Cannot read image file " + file.error);
+  if (!file.ok()) throw TextureLoadError("Cannot read image file: " + file.error);
   if (name.empty()) name = path.stem().string();
   try {
     return LoadFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()),

@@ -1,6 +1,13 @@
 #include "FixtureTopic.h"
+#include "tests/quiz/GameControllerTestAccess.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/services/FileIO.h"
+#include "engine/services/Screen.h"
+#include "engine/testing/InputScript.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/Camera.h"
 #include "engine/testing/NamedPipe.h"
 #include "engine/testing/TestRuntime.h"
 #include "quiz/GameController.h"
@@ -17,6 +24,14 @@ namespace {
 
 using testsupport::FixtureTopic;
 namespace fs = std::filesystem;
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 640;
+
+engine::Vector2 CenterOf(const engine::GameObject& object) {
+  const auto corners = static_cast<const engine::RectTransform&>(object.transform()).GetWorldCorners();
+  return ((corners[0] + corners[2]) * 0.5f).XY();
+}
 
 // The fixture topic with three of its pictures broken: a folder, a named
 // pipe and junk that starts like a PNG in their places.
@@ -64,7 +79,7 @@ TEST_F(BrokenPictures, EachIsOneErrorNamingTheFileAndTheRestLoads) {
   EXPECT_TRUE(OneErrorNames("S_GUM.png", "damaged PNG header"));
 }
 
-TEST_F(BrokenPictures, TheSceneIsBuiltWithoutThem) {
+TEST_F(BrokenPictures, TheSceneIsBuiltWithoutThemAndPlays) {
   GameSceneBuilder::RegisterTopics(runtime.runtime().scenes());
   EXPECT_TRUE(pipe->FinishesWithin(std::chrono::seconds(5), [&] {
     runtime.runtime().scenes().LoadScene(FixtureTopic::kSceneName);
@@ -75,8 +90,37 @@ TEST_F(BrokenPictures, TheSceneIsBuiltWithoutThem) {
   EXPECT_EQ(gc->colorsTextureFrontL2, nullptr);
   EXPECT_NE(gc->colorsTextureFrontL1, nullptr);
   EXPECT_EQ(Errors().size(), 3u) << ::testing::PrintToString(Errors());
-  runtime.Step(10);
+
+  // And it plays: study mode at the basic level, whose colour keys loaded, finds a tapped section.
+  engine::Screen::Get().SetSize(kScreenWidth, kScreenHeight);
+  engine::Input::Get().SetTouchSupported(true);
+  engine::InputScript script{runtime.runtime()};
+  for (const char* button : {"BtnBasic", "BtnStudy"}) {
+    script.Tap(CenterOf(*engine::GameObject::Find(button)));
+    runtime.Step(3);
+  }
+  runtime.StepSeconds(GameController::kStartInputDelaySeconds);
+  const engine::Vector2 local = FixtureTopic::BlockCenter(FixtureTopic::Block("S_CROWN"));
+  const engine::Vector3 world =
+      engine::GameObject::Find("ScrollPanel")->FindChild("Image1")->transform().TransformPoint({local.x, local.y, 0.0f});
+  script.Tap(engine::Camera::main()->WorldToScreenPoint(world).XY());
+  runtime.Step(3);
+  EXPECT_EQ(GameControllerTestAccess::SelectionCount(*gc), 1);
+  EXPECT_EQ(GameControllerTestAccess::LastSelection(*gc).markedCode, "S_CROWN");
   EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Exception), 0u);
+}
+
+TEST(GameSceneAssets, AnUnusableGameIdFallsBackToTheTopicOfTheFolder) {
+  FixtureTopic topic;
+  const fs::path description = topic.contentDir() / "topics" / "Teeth" / TopicContent::kFileName;
+  std::string text = engine::ReadWholeFile(description).bytes;
+  text.replace(text.find("\"gameID\": 22"), std::string("\"gameID\": 22").size(), "\"gameID\": 4294967301");
+  std::ofstream(description, std::ios::binary | std::ios::trunc) << text;
+  engine::TestRuntime runtime{{topic.contentDir()}};
+  const auto assets = GameSceneAssets::Load(description.parent_path(), nullptr);
+  EXPECT_EQ(assets->topic.gameID, TEETH) << "the folder's topic, not the 5 that 4294967301 wraps to";
+  EXPECT_EQ(runtime.logs().Messages(engine::LogLevel::Error),
+            std::vector<std::string>{"Topic Teeth: topic.json: gameID: not a topic number from 0 to 22; 22 is used instead"});
 }
 
 }  // namespace

@@ -48,22 +48,46 @@ TEST_P(TopicContentOutOfRange, IsAnErrorNamingTheKey) {
   json description = ValidTopic();
   description[GetParam().key] = GetParam().value;
   std::vector<std::string> errors;
-  const TopicContent topic = TopicContent::Parse(description.dump(), errors);
+  const TopicContent topic = TopicContent::Parse(description.dump(), errors, TEETH);
   ASSERT_EQ(errors.size(), 1u) << GetParam().what << ": " << testing::PrintToString(errors);
   EXPECT_TRUE(errors[0].starts_with(std::string("topic.json: ") + GetParam().errorKey + ": ")) << errors[0];
 
-  EXPECT_TRUE(topic.gameID == TEETH || topic.gameID == SKELETAL_SYSTEM) << "no wrapped topic number";
+  EXPECT_EQ(topic.gameID, TEETH) << "no wrapped topic number: the valid one, or the folder's topic";
   EXPECT_TRUE(std::isfinite(topic.pixelsPerUnit) && topic.pixelsPerUnit >= TopicContent::kMinPixelsPerUnit);
   EXPECT_TRUE(std::isfinite(topic.cameraSize));
   for (const TopicCollider& collider : topic.colliders) {
     EXPECT_TRUE(std::isfinite(collider.size.x) && std::isfinite(collider.size.y));
     for (const auto& point : collider.points) EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y));
   }
-  for (const TopicSection& section : topic.sections) {
-    if (!section.front) continue;
-    EXPECT_TRUE(std::isfinite(section.front->position.x) && std::isfinite(section.front->position.y));
-    if (section.front->label) EXPECT_TRUE(std::isfinite(section.front->label->x));
-  }
+  ASSERT_EQ(topic.sections.size(), 1u);
+  const auto& front = topic.sections[0].front;
+  ASSERT_TRUE(front.has_value()) << "the section keeps its view";
+  EXPECT_TRUE(std::isfinite(front->position.x) && std::isfinite(front->position.y));
+  if (front->label) EXPECT_TRUE(std::isfinite(front->label->x) && std::isfinite(front->label->y));
+}
+
+TEST(TopicContent, AnUnusablePositionLeavesOutTheOverlayAndKeepsTheLabel) {
+  json description = ValidTopic();
+  description["sections"][0]["front"]["position"] = json::array({1e39, 0});
+  std::vector<std::string> errors;
+  const TopicContent topic = TopicContent::Parse(description.dump(), errors);
+  ASSERT_EQ(errors.size(), 1u);
+  const SectionPlacement& front = *topic.sections.at(0).front;
+  EXPECT_EQ(front.overlay, "");
+  ASSERT_TRUE(front.label.has_value());
+  EXPECT_EQ(front.label->y, 2.6f);
+  EXPECT_EQ(topic.Files(), (std::vector<std::string>{"front.png", "keys-front-1.png"}));
+}
+
+TEST(TopicContent, AnUnusableGameIdGivesTheFallbackTopic) {
+  json description = ValidTopic();
+  description["gameID"] = 99;
+  std::vector<std::string> errors;
+  EXPECT_EQ(TopicContent::Parse(description.dump(), errors, HEARING_SENSE).gameID, HEARING_SENSE);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("12 is used instead"), std::string::npos) << errors[0];
+  description.erase("gameID");
+  EXPECT_EQ(TopicContent::Parse(description.dump(), errors, HEARING_SENSE).gameID, HEARING_SENSE);
 }
 
 INSTANTIATE_TEST_SUITE_P(
