@@ -45,13 +45,21 @@ bool NamedPipe::FinishesWithin(std::chrono::milliseconds limit, const std::funct
       changed.wait_for(lock, kReleaseRetry, [&] { return done; });
     }
   });
-  action();
-  {
-    std::lock_guard lock(mutex);
-    done = true;
+  const auto finish = [&] {
+    {
+      std::lock_guard lock(mutex);
+      done = true;
+    }
+    changed.notify_all();
+    watchdog.join();
+  };
+  try {
+    action();
+  } catch (...) {
+    finish();
+    throw;
   }
-  changed.notify_all();
-  watchdog.join();
+  finish();
   return !timedOut;
 }
 
