@@ -38,7 +38,8 @@ function(quorvex_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     QUORVEX_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
-    QUORVEX_SOURCE_CONTENT_DIR="${QUORVEX_SOURCE_CONTENT_DIR}")
+    QUORVEX_SOURCE_CONTENT_DIR="${QUORVEX_SOURCE_CONTENT_DIR}"
+    QUORVEX_CONTENT_DIR="${QUORVEX_CONTENT_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)

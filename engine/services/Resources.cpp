@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <system_error>
 
-#ifndef QUORVEX_SOURCE_CONTENT_DIR
-#error "QUORVEX_SOURCE_CONTENT_DIR must name the source tree's content folder"
+#ifndef QUORVEX_CONTENT_DIR
+#error "QUORVEX_CONTENT_DIR must name the build's assembled content folder"
 #endif
 
 namespace engine {
@@ -35,7 +35,7 @@ std::filesystem::path FindContentFolder(const RuntimeOptions& options) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder / kContentFolderName, ec)) return folder / kContentFolderName;
   }
-  return QUORVEX_SOURCE_CONTENT_DIR;
+  return QUORVEX_CONTENT_DIR;
 }
 
 }  // namespace

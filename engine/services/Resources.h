@@ -25,7 +25,8 @@ struct DataAsset {
 //
 // The content folder is RuntimeOptions.contentDir when set, else the
 // QUORVEX_CONTENT environment variable, else "content" beside the executable
-// when it exists, else the source tree's content folder.
+// when it exists, else the content folder the build assembled (content/ and
+// the pictures rendered from art/).
 class Resources : public Service {
  public:
   static constexpr const char* kResourcesFolder = "resources";

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#ifndef QUORVEX_SOURCE_CONTENT_DIR
-#error "QUORVEX_SOURCE_CONTENT_DIR must name the source tree's content folder"
+#ifndef QUORVEX_CONTENT_DIR
+#error "QUORVEX_CONTENT_DIR must name the build's assembled content folder"
 #endif
 
 namespace engine {
@@ -22,7 +22,7 @@ constexpr double kFrameCountTolerance = 1e-4;
 TestRuntime::TestRuntime(TestRuntimeOptions options)
     : configDir_(folder_.path() / "config"),
       dataDir_(folder_.path() / "data"),
-      contentDir_(options.contentDir.empty() ? std::filesystem::path(QUORVEX_SOURCE_CONTENT_DIR) : options.contentDir),
+      contentDir_(options.contentDir.empty() ? std::filesystem::path(QUORVEX_CONTENT_DIR) : options.contentDir),
       frameSeconds_(options.frameSeconds) {
   Start();
 }

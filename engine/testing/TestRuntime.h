@@ -15,7 +15,7 @@ namespace engine {
 inline constexpr float kTestFrameSeconds = 1.0f / 60.0f;
 
 struct TestRuntimeOptions {
-  std::filesystem::path contentDir;  // empty: the source tree's content folder
+  std::filesystem::path contentDir;  // empty: the content folder the build assembled
   float frameSeconds = kTestFrameSeconds;
 };
 

@@ -121,7 +121,7 @@ TEST(ResourcesContentFolder, OptionThenEnvironmentThenSourceTree) {
   environment.Set("QUORVEX_CONTENT", std::nullopt);
   Runtime runtime(options);
   // The test program has no content folder beside it.
-  EXPECT_EQ(runtime.GetService<Resources>().contentDir(), QUORVEX_SOURCE_CONTENT_DIR);
+  EXPECT_EQ(runtime.GetService<Resources>().contentDir(), QUORVEX_CONTENT_DIR);
 }
 
 }  // namespace
