@@ -63,7 +63,9 @@ TEST_P(TopicContentOutOfRange, IsAnErrorNamingTheKey) {
   const auto& front = topic.sections[0].front;
   ASSERT_TRUE(front.has_value()) << "the section keeps its view";
   EXPECT_TRUE(std::isfinite(front->position.x) && std::isfinite(front->position.y));
-  if (front->label) EXPECT_TRUE(std::isfinite(front->label->x) && std::isfinite(front->label->y));
+  if (front->label) {
+    EXPECT_TRUE(std::isfinite(front->label->x) && std::isfinite(front->label->y));
+  }
 }
 
 TEST(TopicContent, AnUnusablePositionLeavesOutTheOverlayAndKeepsTheLabel) {
