@@ -355,7 +355,7 @@ def main():
 
     # ---------------- S_RIBOSOMES: free ribosomes and polysomes in the cytosol
     emit('<g id="S_RIBOSOMES" data-level="1+2">')
-    clusters = [(1480, 1720), (880, 1200), (2220, 1000), (1560, 1260), (430, 1450)]
+    clusters = [(1480, 1720), (880, 1200), (2220, 1000), (1850, 1250), (430, 1450)]
     for (x, y) in clusters:
         emit(hit(circle_d(x, y, 48)))
     for (x, y) in clusters:
