@@ -190,10 +190,17 @@ def clean_copy(element, source_root, where, depth=0):
         if target is None:
             raise ArtError("%s: <use> refers to a missing element %r" % (where, target_id))
         group = ET.Element(svg("g"))
+        if depth > 0:
+            for name in ("style", "fill", "stroke", "class"):
+                if element.get(name) is not None:
+                    group.set(name, element.get(name))
         transforms = [element.get("transform") or "",
                       "translate(%s,%s)" % (element.get("x") or "0", element.get("y") or "0")]
         group.set("transform", " ".join(t for t in transforms if t))
-        group.append(clean_copy(target, source_root, where, depth + 1))
+        # As with an import, the referenced element's own paint gives way to the reference's.
+        inner = clean_copy(target, source_root, where, depth + 1)
+        drop_paint(inner)
+        group.append(inner)
         return group
     result = ET.Element(element.tag)
     for name, value in element.attrib.items():
@@ -336,7 +343,8 @@ def check_sections(topic, errors):
             if section.parts:
                 if section.level != "1":
                     errors.append('%s: a section made of parts is a basic section: data-level="1"' % where)
-                if any(isinstance(c.tag, str) and local(c.tag) not in ("title", "desc") for c in section.element):
+                if local(section.element.tag) != "g" or any(
+                        isinstance(c.tag, str) and local(c.tag) not in ("title", "desc") for c in section.element):
                     errors.append("%s: a section made of parts draws nothing of its own" % where)
                 for code in section.parts:
                     part = topic.find(code, view)
