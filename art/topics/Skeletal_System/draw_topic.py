@@ -15,7 +15,7 @@ import head
 import limbs
 import trunk
 
-WIDTH, HEIGHT = 1600, 4400
+WIDTH, HEIGHT = 1480, 4200
 ACCENT = "#B8792A"
 
 # Sections in drawing order (later ones lie on top and win shared pixels):

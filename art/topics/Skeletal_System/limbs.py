@@ -29,7 +29,7 @@ def clavicle(view):
     else:
         parts.append(path(smooth(thin(band(CLAVICLE, [6, 5, 5, 5, 6, 7], steps=5, shift=5), 1)), fill=s.BONE_SHADE))
     # Widened mostly upwards, into the neck, so the scapula below keeps its share.
-    wide, up = (46, -16) if view == "front" else (50, -22)
+    wide, up = (46, -16) if view == "front" else (56, -34)
     parts.append(s.hit(thin(band(CLAVICLE, wide, steps=5, shift=up), 1)))
     return [mirrored(parts)]
 
