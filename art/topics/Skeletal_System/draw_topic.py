@@ -35,8 +35,8 @@ ADVANCED = [
     ("S_CLAVICLE", lambda: limbs.clavicle("front"), None),
     ("S_HUMERUS", None, lambda: limbs.humerus("back")),
     ("S_SCAPULA", None, lambda: limbs.scapula("back")),
-    ("S_ULNA", lambda: limbs.ulna("front"), lambda: limbs.ulna("back")),
     ("S_RADIUS", lambda: limbs.radius("front"), lambda: limbs.radius("back")),
+    ("S_ULNA", lambda: limbs.ulna("front"), lambda: limbs.ulna("back")),
     ("S_HUMERUS", lambda: limbs.humerus("front"), None),
     ("S_CARPALS", lambda: limbs.carpals("front"), lambda: limbs.carpals("back")),
     ("S_METACARPALS", lambda: limbs.metacarpals("front"), lambda: limbs.metacarpals("back")),
@@ -68,10 +68,22 @@ BASIC = [
 ]
 
 
+# Label places where the pipeline's choice (the roomiest point of the region)
+# falls on the end of a long bone: the middle of its shaft reads better.
+LABELS = {
+    ("S_FEMUR", "front"): (240, 320), ("S_FEMUR", "back"): (240, 320),
+    ("S_HUMERUS", "front"): (-445, -900), ("S_HUMERUS", "back"): (-445, -900),
+}
+
+
 def _section(code, view, parts):
     ident = code if view == "front" else code + "b"
     inner = "\n".join(parts)
-    return f'<g id="{ident}" data-level="2" data-divided="Y">\n{inner}\n</g>'
+    label = ""
+    if (code, view) in LABELS:
+        x, y = LABELS[(code, view)]
+        label = f' data-label="{x + WIDTH // 2} {y + HEIGHT // 2}"'
+    return f'<g id="{ident}" data-level="2" data-divided="Y"{label}>\n{inner}\n</g>'
 
 
 def _view(view):

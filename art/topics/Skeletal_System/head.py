@@ -108,9 +108,7 @@ def mandible_front():
         s.line([(88, -1540), (104, -1560), (112, -1590)], colour=s.BONE_SHADE, width=4),
     ]
     chin = s.light([(0, -1528), (20, -1512), (30, -1495), (0, -1491), (-30, -1495), (-20, -1512)])
-    # Widened a little below the chin, into the neck.
-    below = s.hit(symmetric([(0, -1572), (70, -1576), (104, -1556), (92, -1500), (52, -1470), (0, -1462)]))
-    return [s.bone(outline), chin, mirrored(right), mirrored(_lower_teeth()), below]
+    return [s.bone(outline), chin, mirrored(right), mirrored(_lower_teeth()), s.halo(outline, 10)]
 
 
 def cranium_back():
@@ -120,7 +118,7 @@ def cranium_back():
     right = [
         s.shade([(150, -1700), (166, -1745), (170, -1800), (150, -1760), (120, -1700), (110, -1672),
                  (128, -1670)]),
-        s.light([(40, -1930), (100, -1915), (130, -1870), (110, -1830), (60, -1845)]),
+        s.light([(60, -1935), (100, -1922), (122, -1888), (100, -1870), (70, -1890)]),
         # Lambdoid suture from lambda down to the asterion, superior nuchal line.
         s.line([(0, -1800), (30, -1790), (60, -1768), (95, -1745), (125, -1722), (150, -1706)]),
         s.line([(0, -1712), (40, -1706), (85, -1700), (125, -1690)], colour=s.BONE_SHADE, width=5),
@@ -129,16 +127,15 @@ def cranium_back():
     ]
     return [s.bone(outline), mirrored(right),
             s.line([(0, -1990), (4, -1950), (-3, -1910), (3, -1870), (-3, -1835), (0, -1800)]),
-            path(smooth(ellipse_points(0, -1714, 12, 8, 8)), fill=s.BONE_LIGHT, stroke=s.BONE_LINE,
-                 width=s.DETAIL)]
+            path(smooth(ellipse_points(0, -1712, 14, 9, 8)), fill=s.BONE_LIGHT)]
 
 
 def mandible_back():
     """The angles and rami of the mandible, seen below the skull beside the neck."""
+    angle = [(94, -1648), (122, -1648), (128, -1600), (124, -1566), (112, -1546), (90, -1534),
+             (70, -1536), (68, -1550), (86, -1562), (94, -1592)]
     right = [
-        s.bone([(100, -1648), (121, -1648), (125, -1600), (121, -1568), (110, -1550), (90, -1539),
-                (72, -1544), (74, -1554), (92, -1566), (100, -1590)]),
-        s.shade([(104, -1640), (116, -1640), (117, -1590), (108, -1566), (102, -1586)]),
+        s.bone(angle),
+        s.shade([(100, -1640), (116, -1640), (119, -1592), (110, -1564), (100, -1584)]),
     ]
-    hits = [s.hit([(60, -1647, True), (158, -1647, True), (158, -1532, True), (60, -1532, True)])]
-    return [mirrored(right + hits)]
+    return [mirrored(right + [s.halo(angle, 30)])]

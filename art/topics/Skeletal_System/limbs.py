@@ -21,16 +21,17 @@ CLAVICLE = [(58, -1262), (120, -1277), (200, -1285), (280, -1289), (350, -1301),
 
 
 def clavicle(view):
-    outline = thin(band(CLAVICLE, [20, 14, 12, 12, 13, 16], steps=5), 1)
+    widths = [20, 14, 12, 12, 13, 16]
+    outline = thin(band(CLAVICLE, widths, steps=5), 1)
     parts = [s.bone(outline)]
     if view == "front":
         parts.append(path(smooth(thin(band(CLAVICLE[1:], [5, 5, 5, 6, 7], steps=5, shift=-7), 1)), fill=s.BONE_SHADE))
         parts.append(path(smooth(thin(band(CLAVICLE[:4], [4, 4, 4, 4], steps=5, shift=6), 1)), fill=s.BONE_LIGHT))
     else:
         parts.append(path(smooth(thin(band(CLAVICLE, [6, 5, 5, 5, 6, 7], steps=5, shift=5), 1)), fill=s.BONE_SHADE))
-    # Widened mostly upwards, into the neck, so the scapula below keeps its share.
-    wide, up = (46, -16) if view == "front" else (56, -34)
-    parts.append(s.hit(thin(band(CLAVICLE, wide, steps=5, shift=up), 1)))
+    # Seen from behind the scapula covers its lower edge: widen it upwards there.
+    grow, up = (28, 0) if view == "front" else (34, -12)
+    parts.append(s.hit(thin(band(CLAVICLE, [w + grow for w in widths], steps=5, shift=up), 1)))
     return [mirrored(parts)]
 
 
@@ -55,8 +56,8 @@ def scapula(view):
                   s.bone(ACROMION)]
     else:
         parts += [s.shade([(150, -1290), (250, -1280), (330, -1272), (300, -1258), (200, -1228), (145, -1215)]),
-                  s.light([(175, -1170), (240, -1190), (300, -1210), (300, -1170), (260, -1100), (230, -1040),
-                           (200, -1080)]),
+                  s.light([(190, -1160), (240, -1178), (285, -1196), (280, -1160), (250, -1110), (225, -1070),
+                           (205, -1100)]),
                   s.bone(ACROMION),
                   s.bone(thin(band(SCAPULAR_SPINE, [9, 9, 11, 13, 16], steps=5), 1)),
                   path(smooth(thin(band(SCAPULAR_SPINE, [3, 3, 4, 5, 6], steps=5, shift=4), 1)), fill=s.BONE_LIGHT),
@@ -83,8 +84,8 @@ def humerus(view):
              s.light([(hx - 25, hy - 30), (hx + 10, hy - 40), (hx + 25, hy - 15), (hx - 5, hy - 10)])]
     if view == "front":
         parts += [s.line([(456, -1232), (452, -1180), (450, -1120)], colour=s.BONE_DEEP, width=4),
-                  s.cavity(ellipse_points(438, -574, 12, 9, 10), fill=s.BONE_DEEP),
-                  s.cavity(ellipse_points(478, -576, 9, 7, 10), fill=s.BONE_DEEP),
+                  s.shade(ellipse_points(438, -576, 14, 10, 10)),
+                  s.shade(ellipse_points(478, -578, 9, 7, 10)),
                   s.line([(420, -540), (440, -534), (456, -540)], colour=s.BONE_SHADE, width=4)]
     else:
         parts += [s.cavity(ellipse_points(444, -588, 20, 16, 12), fill=s.CAVITY),
@@ -102,10 +103,6 @@ RADIUS = [(471, -524), (488, -530), (505, -524), (508, -507), (501, -492), (503,
           (540, -250), (561, -120), (584, -42), (602, -8), (612, 22, True), (600, 31), (575, 29),
           (550, 25), (538, 6), (538, -24), (528, -80), (508, -200), (489, -320), (479, -420),
           (468, -452), (475, -476), (478, -496), (470, -510)]
-ULNA_HIT = [(364, -527), (472, -527), (476, -400), (491, -250), (510, -100), (522, -30), (522, 35),
-            (462, 35), (428, -60), (406, -250), (388, -400), (366, -500)]
-RADIUS_HIT = [(472, -527), (535, -527), (548, -400), (568, -250), (590, -120), (615, -40), (630, 35),
-              (522, 35), (522, -30), (510, -100), (491, -250), (476, -400)]
 
 
 def ulna(view):
@@ -116,7 +113,7 @@ def ulna(view):
              s.light([(440, -520), (455, -520), (462, -450), (452, -440)])]
     if view == "back":
         parts.append(s.light([(416, -582), (446, -586), (452, -560), (420, -556)]))
-    parts.append(s.hit(ULNA_HIT))
+    parts.append(s.halo(outline, 32))
     return [mirrored(parts)]
 
 
@@ -128,7 +125,7 @@ def radius(view):
              s.shade([(545, 10), (600, 18), (598, 26), (548, 20)])]
     if view == "back":
         parts.append(s.light([(560, -50), (574, -52), (578, -20), (566, -18)]))
-    parts.append(s.hit(RADIUS_HIT))
+    parts.append(s.halo(RADIUS, 34))
     return [mirrored(parts)]
 
 
@@ -272,15 +269,13 @@ FIBULA = [(232, 905), (252, 916), (259, 945), (248, 972), (238, 990), (234, 1100
           (214, 1650), (218, 1730), (230, 1768), (232, 1820), (222, 1860, True), (204, 1856),
           (188, 1820), (184, 1776), (192, 1720), (200, 1650), (210, 1400), (219, 1100), (220, 1000),
           (214, 975), (207, 950), (212, 918)]
-FIBULA_HIT = [(176, 960), (276, 960), (270, 1100), (262, 1400), (254, 1650), (262, 1760), (256, 1870),
-              (178, 1870), (176, 1760), (178, 1650), (182, 1400), (190, 1100)]
 
 
 def fibula(view):
     parts = [s.bone(FIBULA),
              s.shade([(226, 1000), (233, 1000), (228, 1300), (220, 1600), (214, 1600), (222, 1300)]),
              s.light([(218, 1770), (228, 1790), (222, 1840), (212, 1820)])]
-    parts.append(s.hit(FIBULA_HIT))
+    parts.append(s.halo(FIBULA, 31))
     return [mirrored(parts)]
 
 
@@ -322,7 +317,7 @@ def tarsals(view):
                          (140, 2002), (104, 1994), (84, 1958), (80, 1900)]),
                  s.light([(108, 1880), (160, 1870), (178, 1920), (150, 1960), (110, 1950)]),
                  s.shade([(80, 1900), (95, 1890), (100, 1960), (88, 1958)])]
-        parts.append(s.hit([(70, 1800, True), (210, 1800, True), (210, 2008, True), (70, 2008, True)]))
+        parts.append(s.hit([(78, 1800), (202, 1800), (214, 1880), (206, 1975), (180, 2008), (100, 2008), (74, 1975), (66, 1880)]))
     return [mirrored(parts)]
 
 

@@ -1,7 +1,7 @@
 """The palette and the strokes of the skeleton drawing: flat fills, a lighter
 and a darker tone of each, outlines a little darker than the fill."""
 
-from svgkit import path, smooth
+from svgkit import offset_outline, path, smooth
 
 BONE = "#EFE4C8"
 BONE_LIGHT = "#FAF5E8"
@@ -68,3 +68,9 @@ def hit(points):
 
 def hit_d(d):
     return path(d, fill="#FF00FF", class_="hit")
+
+
+def halo(points, d):
+    """A hit region hugging a bone's outline d units outside it, so that a
+    slender bone stays easy to tap and its highlight reads as a glow."""
+    return hit(offset_outline(points, d))

@@ -57,7 +57,7 @@ def cervical_front():
         parts.append(mirrored([s.line([(hw - 6, top + 1), (hw - 1, top - 4)], width=3)]))
         if k + 1 < len(levels):
             parts.append(_disc(bottom, levels[k + 1][0], hw - 2))
-    parts.append(s.hit(symmetric([(0, -1500), (52, -1500, True), (52, -1352, True), (0, -1352)])))
+    parts.append(s.hit(symmetric([(0, -1502), (46, -1500), (55, -1470), (55, -1382), (47, -1352), (0, -1350)])))
     return parts
 
 
@@ -74,7 +74,7 @@ def thoracic_front():
     t1 = thoracic_y(1)
     parts.append(s.bone(_body(t1 - 22, t1 + 20, 32)))
     parts += _body_shading(t1 - 22, t1 + 20, 32)
-    parts.append(s.hit(symmetric([(0, -868), (52, -866, True), (52, -703, True), (0, -703)])))
+    parts.append(s.hit(symmetric([(0, -870), (46, -868), (54, -840), (54, -732), (46, -703), (0, -701)])))
     return parts
 
 
@@ -113,7 +113,7 @@ def cervical_back():
         parts.append(s.bone(spine))
         if k < 5:  # bifid tips of C2 to C6
             parts.append(s.line([(0, bottom + length - 24), (0, bottom + length - 34)], width=3))
-    parts.append(s.hit(symmetric([(0, -1640), (52, -1640, True), (52, -1350, True), (0, -1350)])))
+    parts.append(s.hit(symmetric([(0, -1644), (44, -1642), (55, -1604), (55, -1382), (47, -1350), (0, -1348)])))
     return parts
 
 
@@ -132,7 +132,7 @@ def thoracic_back():
         spine = [(0, mid - 14), (8, mid - 10), (7, tip - 10), (0, tip), (-7, tip - 10), (-8, mid - 10)]
         parts.append(s.bone(spine))
         parts.append(s.light([(-3, mid - 8), (3, mid - 8), (2, tip - 14), (-2, tip - 14)]))
-    parts.append(s.hit(symmetric([(0, -1352), (50, -1352, True), (50, -700, True), (0, -700)])))
+    parts.append(s.hit(symmetric([(0, -1352), (50, -1350), (57, -1300), (52, -730), (44, -700), (0, -698)])))
     return parts
 
 
@@ -148,7 +148,7 @@ def lumbar_back():
         spine = symmetric([(0, top + 4), (16, top + 8), (18, bottom - 14, True), (12, bottom - 4), (0, bottom - 2)])
         parts.append(s.bone(spine))
         parts.append(s.light([(-8, top + 14), (8, top + 14), (8, bottom - 18), (-8, bottom - 18)]))
-    parts.append(s.hit(symmetric([(0, -706), (52, -706, True), (52, -282, True), (0, -282)])))
+    parts.append(s.hit(symmetric([(0, -708), (48, -706), (55, -660), (55, -322), (47, -282), (0, -280)])))
     return parts
 
 
@@ -396,7 +396,7 @@ def hip_bones_back():
     d = smooth(HIP_BACK) + " " + smooth(OBTURATOR_BACK)
     right = [path(d, fill=s.BONE, stroke=s.BONE_LINE, width=s.OUTLINE, fill_rule="evenodd",
                   stroke_linejoin="round"),
-             s.light([(120, -330), (190, -385), (260, -380), (300, -330), (250, -300), (180, -300)]),
+             s.light([(150, -350), (200, -378), (255, -374), (285, -340), (245, -322), (190, -324)]),
              # Posterior, anterior and inferior gluteal lines.
              s.line([(120, -360), (135, -300), (150, -245)], colour=s.BONE_SHADE, width=4),
              s.line([(300, -300), (240, -280), (190, -230), (170, -185)], colour=s.BONE_SHADE, width=4),
