@@ -62,7 +62,7 @@ def _figure(half, **kw):
     shade = path(smooth(outline), fill=s.SKIN_SHADE, class_="skin-shade")
     skin = path(smooth(inner), fill=s.SKIN, class_="skin")
     extra = " ".join(f'{k.replace("_", "-")}="{v}"' for k, v in kw.items())
-    return f'<g opacity="0.5" {extra}>\n{shade}\n{skin}\n</g>'
+    return f'<g opacity="0.45" {extra}>\n{shade}\n{skin}\n</g>'
 
 
 def silhouette(view):

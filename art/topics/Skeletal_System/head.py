@@ -14,27 +14,21 @@ VAULT = [(0, -1992), (62, -1986), (112, -1965), (148, -1930), (168, -1885), (176
          (175, -1790), (169, -1752)]
 
 
-def _upper_teeth():
-    # (left edge, right edge, top, bottom, pointed) of each visible tooth of the right half
-    teeth = [(1, 19, -1593, -1569, False), (20, 35, -1591, -1571, False), (36, 51, -1594, -1567, True),
-             (52, 65, -1591, -1572, False), (66, 77, -1589, -1574, False), (78, 91, -1587, -1577, False)]
-    out = []
-    for x1, x2, top, bottom, pointed in teeth:
-        mid = (x1 + x2) / 2
-        tip = [(mid, bottom + 2)] if pointed else [(x2 - 2, bottom, True), (x1 + 2, bottom, True)]
-        pts = [(x1, top, True), (x2, top, True), (x2, bottom - 4)] + tip + [(x1, bottom - 4)]
-        out.append(path(smooth(pts), fill=s.TOOTH, stroke=s.TOOTH_LINE, width=2.5, stroke_linejoin="round"))
-    return out
+# (left edge, right edge, root end, biting edge, pointed) of each visible tooth
+# of the right half, upper and lower.
+UPPER_TEETH = [(1, 19, -1593, -1569, False), (20, 35, -1591, -1571, False), (36, 51, -1594, -1567, True),
+               (52, 65, -1591, -1572, False), (66, 77, -1589, -1574, False), (78, 91, -1587, -1577, False)]
+LOWER_TEETH = [(1, 15, -1550, -1568, False), (16, 30, -1550, -1569, False), (31, 45, -1548, -1571, True),
+               (46, 59, -1551, -1572, False), (60, 73, -1553, -1574, False), (74, 89, -1557, -1577, False)]
 
 
-def _lower_teeth():
-    teeth = [(1, 15, -1568, -1550, False), (16, 30, -1569, -1550, False), (31, 45, -1571, -1548, True),
-             (46, 59, -1572, -1551, False), (60, 73, -1574, -1553, False), (74, 89, -1577, -1557, False)]
+def _teeth(teeth):
     out = []
-    for x1, x2, top, bottom, pointed in teeth:
+    for x1, x2, root, edge, pointed in teeth:
+        towards = 1 if edge > root else -1  # the biting edge lies below the root for upper teeth
         mid = (x1 + x2) / 2
-        tip = [(mid, top - 2)] if pointed else [(x1 + 2, top, True), (x2 - 2, top, True)]
-        pts = [(x1, top + 4)] + tip + [(x2, top + 4), (x2, bottom, True), (x1, bottom, True)]
+        tip = [(mid, edge + 2 * towards)] if pointed else [(x2 - 2, edge, True), (x1 + 2, edge, True)]
+        pts = [(x1, root, True), (x2, root, True), (x2, edge - 4 * towards)] + tip + [(x1, edge - 4 * towards)]
         out.append(path(smooth(pts), fill=s.TOOTH, stroke=s.TOOTH_LINE, width=2.5, stroke_linejoin="round"))
     return out
 
@@ -92,7 +86,7 @@ def facial_bones_front():
         s.line([(0, -1777), (0, -1724)]),
     ]
     return ([s.bone(outline)] + [mirrored(right)] + nose_parts
-            + [mirrored(_upper_teeth())])
+            + [mirrored(_teeth(UPPER_TEETH))])
 
 
 def mandible_front():
@@ -108,7 +102,7 @@ def mandible_front():
         s.line([(88, -1540), (104, -1560), (112, -1590)], colour=s.BONE_SHADE, width=4),
     ]
     chin = s.light([(0, -1528), (20, -1512), (30, -1495), (0, -1491), (-30, -1495), (-20, -1512)])
-    return [s.bone(outline), chin, mirrored(right), mirrored(_lower_teeth()), s.halo(outline, 10)]
+    return [s.bone(outline), chin, mirrored(right), mirrored(_teeth(LOWER_TEETH)), s.halo(outline, 10)]
 
 
 def cranium_back():
