@@ -39,7 +39,7 @@ ADVANCED = [
     ("S_ULNA", lambda: limbs.ulna("front"), lambda: limbs.ulna("back")),
     ("S_HUMERUS", lambda: limbs.humerus("front"), None),
     ("S_CARPALS", lambda: limbs.carpals("front"), lambda: limbs.carpals("back")),
-    ("S_METACARPALS", lambda: limbs.metacarpals("front"), lambda: limbs.metacarpals("back")),
+    ("S_METACARPALS", limbs.metacarpals, limbs.metacarpals),
     ("S_PHALANGES_HAND", lambda: limbs.phalanges_of_hand("front"), lambda: limbs.phalanges_of_hand("back")),
     ("S_FEMUR", lambda: limbs.femur("front"), None),
     ("S_PATELLA", limbs.patella, None),

@@ -167,7 +167,7 @@ def carpals(view):
     return [mirrored(parts)]
 
 
-def metacarpals(view):
+def metacarpals():
     parts = []
     ends = []
     for base, head, hw, head_r in METACARPALS:
@@ -176,8 +176,6 @@ def metacarpals(view):
         parts.append(s.bone(ellipse_points(head[0], head[1], head_r * 0.85, head_r * 0.8, 10)))
         # The hull starts a little below the bases, leaving the wrist to the carpals.
         ends += [(base[0] + (head[0] - base[0]) * 0.12, base[1] + (head[1] - base[1]) * 0.12), head]
-    if view == "back":
-        parts.append(s.shade([(520, 140), (600, 140), (600, 160), (520, 160)]))
     parts.append(s.hit(convex_hull(ends, pad=14)))
     return [mirrored(parts)]
 
