@@ -64,17 +64,23 @@ endfunction()
 # pipeline or the art packages change.
 function(quorvex_build_topics topics_dir)
   file(GLOB drawings CONFIGURE_DEPENDS "${topics_dir}/*/topic.svg")
+  # A drawing whose names are still to come builds (and reports them missing) once they exist.
+  file(GLOB name_files CONFIGURE_DEPENDS "${topics_dir}/*/names.json")
   file(GLOB pipeline CONFIGURE_DEPENDS "${QUORVEX_PIPELINE_DIR}/build_topic.py" "${QUORVEX_PIPELINE_DIR}/quorvex_art/*.py")
   set(stamps "")
   foreach(drawing IN LISTS drawings)
     get_filename_component(folder "${drawing}" DIRECTORY)
     get_filename_component(name "${folder}" NAME)
     set(stamp "${CMAKE_BINARY_DIR}/content-stamps/${name}.stamp")
+    set(inputs "${drawing}")
+    if("${folder}/names.json" IN_LIST name_files)
+      list(APPEND inputs "${folder}/names.json")
+    endif()
     add_custom_command(
       OUTPUT "${stamp}"
       COMMAND "${QUORVEX_PYTHON}" "${QUORVEX_PIPELINE_DIR}/build_topic.py" "${folder}"
               --out "${QUORVEX_CONTENT_DIR}" --packages "${QUORVEX_ART_PACKAGES_DIR}/node_modules" --stamp "${stamp}"
-      DEPENDS "${drawing}" "${folder}/names.json" ${pipeline} "${QUORVEX_ART_PACKAGES_STAMP}"
+      DEPENDS ${inputs} ${pipeline} "${QUORVEX_ART_PACKAGES_STAMP}"
       COMMENT "Building topic ${name}"
       VERBATIM)
     list(APPEND stamps "${stamp}")

@@ -175,6 +175,12 @@ class BuiltFixture(unittest.TestCase):
         self.assertNotEqual(tuple(dark[at(100, 600)][:3]), tuple(girl[at(100, 600)][:3]))
         self.assertEqual(girl.shape[:2], (320, 404))
 
+    def test_the_icon_is_drawn_from_its_own_box(self):
+        icon = load_rgba(self.topic_dir / self.topic["icon"])
+        self.assertEqual(icon.shape[:2], (256, 256))
+        self.assertEqual(tuple(icon[128, 128]), (0x33, 0x88, 0xCC, 255))
+        self.assertEqual(icon[4, 4, 3], 0)
+
     def test_the_scene_description_names_what_it_needs(self):
         self.assertEqual(self.topic["gameID"], catalogue.game_id("Teeth"))
         self.assertEqual(self.topic["accent"], "#3388CC")
@@ -266,6 +272,10 @@ class DrawingFaults(unittest.TestCase):
         self.assertEqual(at(30, 70), (0, 255, 0))
         # Only the outer square of the ring is kept, so its middle is filled.
         self.assertEqual(at(70, 30), (0, 0, 255))
+        # Without an icon of its own, the icon is the front picture fitted into a square.
+        icon = load_rgba(self.work / "out" / "topics" / "Teeth" / "icon.png")
+        self.assertEqual(icon.shape[:2], (256, 256))
+        self.assertGreater(int((icon[:, :, 3] > 0).sum()), 256 * 256 // 4)
 
 
 if __name__ == "__main__":

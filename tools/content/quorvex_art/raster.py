@@ -14,10 +14,11 @@ from .svgdoc import ArtError
 RSVG = os.environ.get("QUORVEX_RSVG_CONVERT") or shutil.which("rsvg-convert") or "rsvg-convert"
 
 
-def render(document, frame, width, height, crisp=False):
-    """Renders `document` (an <svg> element) over the whole widened frame at
-    width x height pixels; answers an array of rows from the top, RGBA."""
-    document.set("viewBox", frame.view_box())
+def render(document, frame, width, height, crisp=False, view_box=None):
+    """Renders `document` (an <svg> element) over the whole widened frame (or
+    over `view_box`, "x y w h" in user units) at width x height pixels;
+    answers an array of rows from the top, RGBA."""
+    document.set("viewBox", view_box or frame.view_box())
     document.set("width", str(width))
     document.set("height", str(height))
     document.set("preserveAspectRatio", "none")
