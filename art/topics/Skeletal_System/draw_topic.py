@@ -108,9 +108,11 @@ def _view(view):
 def _icon():
     """The menu icon: the skull seen from the front, in its own square box."""
     size = 560
-    inner = "\n".join(head.cranium_front() + head.mandible_front() + head.facial_bones_front())
+    drawing = head.cranium_front() + head.mandible_front() + head.facial_bones_front()
+    # Tap regions mean nothing in an icon.
+    inner = "\n".join(part for part in drawing if 'class="hit"' not in part)
     # The skull spans x -176..176 and y -1992..-1486; scale it into the box at the top left corner.
-    scale = 1.05
+    scale = 1.0
     tx = size / 2
     ty = size / 2 - (-1739) * scale
     return (f'<g id="icon" data-box="0 0 {size}">\n'
