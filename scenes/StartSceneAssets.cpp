@@ -2,8 +2,15 @@
 
 #include "catalogue/MyConstants.h"
 #include "engine/core/Log.h"
+#include "engine/services/Resources.h"
+#include "scenes/TopicContent.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace quorvex {
@@ -26,7 +33,47 @@ std::vector<std::string> FindAvatars(const std::filesystem::path& folder) {
   return names;
 }
 
+constexpr const char* kTopicsFolder = "topics";
+constexpr std::size_t kAccentDigits = 6;
+
+// "#RRGGBB" as a colour; nothing for anything else.
+std::optional<engine::Color> ParseAccent(const std::string& text) {
+  if (text.size() != kAccentDigits + 1 || text[0] != '#') return std::nullopt;
+  std::uint32_t rgb = 0;
+  const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return engine::Color{static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
+                       static_cast<float>(rgb & 0xFFu) / 255.0f, 1.0f};
+}
+
+void WarnMissing(const std::string& what, const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+  engine::Log::Warning("Start: no " + what + " for " + list + "; stand-ins are shown");
+}
+
 }  // namespace
+
+StartSceneAssets::TopicLook StartSceneAssets::ReadTopicLook(const std::filesystem::path& contentDir, GAME_IDs gameID) {
+  const std::string resource = MyConstants::ResourceFileName(gameID);
+  TopicLook look{TopicIconPath(gameID), std::nullopt};
+  const std::string folder = std::string(kTopicsFolder) + "/" + resource;
+  std::ifstream in(contentDir / folder / TopicContent::kFileName, std::ios::binary);
+  if (!in) return look;
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const nlohmann::json description = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!description.is_object()) return look;
+  // Both are optional; a value of the wrong kind is passed over (the game scene reports the description's faults).
+  if (const auto icon = description.find("icon"); icon != description.end() && icon->is_string() &&
+                                                  engine::Resources::IsContainedPath(icon->get_ref<const std::string&>())) {
+    look.iconPath = folder + "/" + icon->get<std::string>();
+  }
+  if (const auto accent = description.find("accent"); accent != description.end() && accent->is_string()) {
+    look.accent = ParseAccent(accent->get<std::string>());
+  }
+  return look;
+}
 
 std::string StartSceneAssets::TopicIconPath(GAME_IDs gameID) {
   return std::string(kTopicIconsFolder) + "/" + MyConstants::ResourceFileName(gameID) + kPictureExtension;
@@ -48,25 +95,27 @@ std::shared_ptr<StartSceneAssets> StartSceneAssets::Load(const std::filesystem::
   auto assets = std::make_shared<StartSceneAssets>();
   assets->avatarNames_ = FindAvatars(contentDir / kAvatarsFolder);
   if (std::find(assets->avatarNames_.begin(), assets->avatarNames_.end(), kDefaultAvatar) == assets->avatarNames_.end()) {
-    engine::Log::Warning(std::string("Start: no picture ") + AvatarPath(kDefaultAvatar) + "; players show a stand-in");
+    engine::Log::Warning(std::string("Start: no avatar ") + AvatarPath(kDefaultAvatar) + "; players show a stand-in");
   }
-  std::vector<std::string> paths;
-  for (int id = 0; id < kGameIdCount; ++id) paths.push_back(TopicIconPath(static_cast<GAME_IDs>(id)));
-  for (const std::string& avatar : assets->avatarNames_) paths.push_back(AvatarPath(avatar));
-  // Missing pictures are told once per folder, naming each.
-  std::map<std::string, std::vector<std::string>> missing;
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    if (!assets->Decode(contentDir, paths[i])) {
-      const std::filesystem::path path(paths[i]);
-      missing[path.parent_path().string()].push_back(path.stem().string());
-    }
-    if (report) report(static_cast<float>(i + 1) / static_cast<float>(paths.size()));
+  const std::size_t pictures = static_cast<std::size_t>(kGameIdCount) + assets->avatarNames_.size();
+  std::size_t done = 0;
+  const auto progress = [&] {
+    if (report) report(static_cast<float>(++done) / static_cast<float>(pictures));
+  };
+  // Missing pictures are told once per kind, naming each.
+  std::vector<std::string> missingIcons;
+  for (int id = 0; id < kGameIdCount; ++id) {
+    const auto gameID = static_cast<GAME_IDs>(id);
+    TopicLook& look = assets->topics_[static_cast<std::size_t>(id)];
+    look = ReadTopicLook(contentDir, gameID);
+    if (!assets->Decode(contentDir, look.iconPath)) missingIcons.push_back(MyConstants::ResourceFileName(gameID));
+    progress();
   }
-  for (const auto& [folder, names] : missing) {
-    std::string list;
-    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-    engine::Log::Warning("Start: no picture in " + folder + " for " + list + "; stand-ins are shown");
+  for (const std::string& avatar : assets->avatarNames_) {
+    assets->Decode(contentDir, AvatarPath(avatar));
+    progress();
   }
+  WarnMissing("menu icon", missingIcons);
   return assets;
 }
 
@@ -80,6 +129,18 @@ bool StartSceneAssets::Decode(const std::filesystem::path& contentDir, const std
     engine::Log::Warning(std::string("Start: ") + failure.what() + "; a stand-in is shown");
   }
   return true;
+}
+
+std::shared_ptr<engine::Sprite> StartSceneAssets::TopicIcon(GAME_IDs gameID) const {
+  const auto index = static_cast<std::size_t>(gameID);
+  if (index >= topics_.size()) return nullptr;
+  return Picture(topics_[index].iconPath, MyConstants::ResourceFileName(gameID));
+}
+
+const std::optional<engine::Color>& StartSceneAssets::TopicAccent(GAME_IDs gameID) const {
+  static const std::optional<engine::Color> none;
+  const auto index = static_cast<std::size_t>(gameID);
+  return index < topics_.size() ? topics_[index].accent : none;
 }
 
 std::shared_ptr<engine::Sprite> StartSceneAssets::Picture(const std::string& path, const std::string& name) const {

@@ -129,7 +129,7 @@ void BuildUnavailable(GameObject& face, LevelSelector_ItemViewPresenter& entry, 
 
 void BuildEntry(GameObject& grid, GAME_IDs gameID, const StartSceneAssets& assets) {
   const std::string resource = MyConstants::ResourceFileName(gameID);
-  const Color accent = Palette::TopicAccent(gameID);
+  const Color accent = assets.TopicAccent(gameID).value_or(Palette::TopicAccent(gameID));
   engine::Button& card = MenuWidgets::ContentButton("Topic " + resource, grid, Placement::At(kTopLeft, {}, kCardSize), ButtonStyle::Card());
   auto& entry = card.gameObject().AddComponent<LevelSelector_ItemViewPresenter>();
   entry.gameID = gameID;
@@ -139,7 +139,7 @@ void BuildEntry(GameObject& grid, GAME_IDs gameID, const StartSceneAssets& asset
   const Placement accentPlace{kTopLeft, kTopRight, kTop, {0.0f, -kCardInset}, {-2.0f * kCardInset, kAccentHeight}};
   engine::Image& header = InterfaceFactory::ImageObject("Accent", face, accentPlace, accent);
   header.raycastTarget = false;
-  auto picture = assets.Picture(StartSceneAssets::TopicIconPath(gameID));
+  auto picture = assets.TopicIcon(gameID);
   if (picture == nullptr) picture = GeneratedSprites::Badge(Palette::Lighter(accent, kStandInLightening), resource);
   MenuWidgets::Picture("Icon", header.gameObject(), Placement::At(anchor::kCentre, {}, kTopicIconSize), picture);
 

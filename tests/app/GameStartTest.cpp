@@ -56,7 +56,7 @@ TEST(GameStart, TheGameOpensOnTheMenuRunsOffscreenAndQuitsCleanly) {
   int silent = 0;
   for (const std::string& warning : warnings) {
     silent += warning.find("runs silent") != std::string::npos ? 1 : 0;
-    const bool missingContent = warning.starts_with("SceneSounds: no sound file") || warning.starts_with("Start: no picture");
+    const bool missingContent = warning.starts_with("SceneSounds: no sound file") || warning.starts_with("Start: no ");
     EXPECT_TRUE(missingContent || warning.find("runs silent") != std::string::npos) << warning;
   }
   EXPECT_LE(silent, 1);

@@ -162,7 +162,7 @@ TEST_F(StartScene, TheGameOpensOnTheMenuWithAnEntryForEveryTopicAndWritesThePlay
       << ::testing::PrintToString(test->logs().Messages(engine::LogLevel::Exception));
 }
 
-TEST_F(StartScene, MissingPicturesShowStandInsWithOneWarningPerFolder) {
+TEST_F(StartScene, MissingPicturesShowStandInsWithOneWarningPerKind) {
   Open();
   const auto warnings = test->logs().Messages(engine::LogLevel::Warning);
   std::vector<std::string> pictureWarnings;
@@ -170,7 +170,7 @@ TEST_F(StartScene, MissingPicturesShowStandInsWithOneWarningPerFolder) {
     if (warning.starts_with("Start:")) pictureWarnings.push_back(warning);
   }
   EXPECT_EQ(pictureWarnings.size(), 2u) << ::testing::PrintToString(pictureWarnings);
-  for (const char* folder : {"avatars/Avatar_1_1", "in icons/topics for"}) {
+  for (const char* folder : {"no avatar avatars/Avatar_1_1", "no menu icon for Skeletal_System"}) {
     EXPECT_TRUE(test->logs().Contains(engine::LogLevel::Warning, folder)) << folder;
   }
   for (LevelSelector_ItemViewPresenter* entry : Entries()) {
@@ -188,7 +188,7 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
   std::vector<std::string> offered;
   for (std::size_t i = 0; i < choice.childCount(); ++i) offered.push_back(choice.GetChild(i).name);
   EXPECT_EQ(offered, (std::vector<std::string>{"Avatar_1_1", "Avatar_1_2", "Avatar_2_2"}));
-  EXPECT_FALSE(test->logs().Contains(engine::LogLevel::Warning, "avatars/Avatar_1_1"));
+  EXPECT_FALSE(test->logs().Contains(engine::LogLevel::Warning, "no avatar"));
 
   Click("TopBar/PlayerChip");
   ASSERT_TRUE(Find("PlayersPanel")->activeSelf());
