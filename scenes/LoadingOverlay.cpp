@@ -27,23 +27,24 @@ LevelManager& LoadingOverlay::Create() {
 
   GameObject& overlay = InterfaceFactory::Rect("LevelChangeUI", root, Placement::Fill());
   overlay.AddComponent<engine::CanvasGroup>();
-  MenuWidgets::NamedTween(overlay, LevelManager::kShowBackgroundTween, TweenAnimationKind::Fade, 0.0f, 1.0f, kShowSeconds,
-                          engine::Ease::OutQuad);
-  MenuWidgets::NamedTween(overlay, LevelManager::kHideBackgroundTween, TweenAnimationKind::Fade, 1.0f, 0.0f, kHideSeconds,
-                          engine::Ease::InQuad);
+  MenuWidgets::NamedTween(overlay, LevelManager::kShowBackgroundTween, TweenAnimationKind::Fade, 0.0f, 1.0f,
+                          kShowSeconds, engine::Ease::OutQuad);
+  MenuWidgets::NamedTween(overlay, LevelManager::kHideBackgroundTween, TweenAnimationKind::Fade, 1.0f, 0.0f,
+                          kHideSeconds, engine::Ease::InQuad);
   engine::Image& background = InterfaceFactory::BackgroundObject("Background", overlay);
   // It takes every tap while a change runs.
   background.raycastTarget = true;
 
-  engine::Image& bar = InterfaceFactory::CardObject("LoadingBar", overlay, Placement::At(anchor::kCentre, {}, kBarPanelSize));
+  engine::Image& bar =
+      InterfaceFactory::CardObject("LoadingBar", overlay, Placement::At(anchor::kCentre, {}, kBarPanelSize));
   const Vector3 hidden{kBarScaleHidden, kBarScaleHidden, 1.0f};
   const Vector3 shown{1.0f, 1.0f, 1.0f};
-  MenuWidgets::NamedTween(bar.gameObject(), LevelManager::kShowBarTween, TweenAnimationKind::Scale, hidden, shown, kShowSeconds,
-                          engine::Ease::OutBack);
-  MenuWidgets::NamedTween(bar.gameObject(), LevelManager::kHideBarTween, TweenAnimationKind::Scale, shown, hidden, kHideSeconds,
-                          engine::Ease::InQuad);
-  MenuWidgets::TermHeading("Label", bar.gameObject(), Placement::At(anchor::kCentre, {0.0f, 24.0f}, {kBarSize.x, 48.0f}),
-                           kLoadingTerm);
+  MenuWidgets::NamedTween(bar.gameObject(), LevelManager::kShowBarTween, TweenAnimationKind::Scale, hidden, shown,
+                          kShowSeconds, engine::Ease::OutBack);
+  MenuWidgets::NamedTween(bar.gameObject(), LevelManager::kHideBarTween, TweenAnimationKind::Scale, shown, hidden,
+                          kHideSeconds, engine::Ease::InQuad);
+  MenuWidgets::TermHeading("Label", bar.gameObject(),
+                           Placement::At(anchor::kCentre, {0.0f, 24.0f}, {kBarSize.x, 48.0f}), kLoadingTerm);
 
   auto& changer = root.AddComponent<LevelManager>();
   changer.levelChangeUI = overlay;

@@ -124,8 +124,9 @@ engine::Toggle& MenuWidgets::SwitchRow(const std::string& name, GameObject& pare
   engine::Toggle& toggle = InterfaceFactory::ToggleObject(name, parent, placement, term, false);
   GameObject& row = toggle.gameObject();
   const float padding = KitMetrics::kButtonPadding;
-  InterfaceFactory::IconObject("Icon", row, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {padding, 0.0f}, {kRowIconSize, kRowIconSize}},
-                               icon, Palette::kStudy);
+  InterfaceFactory::IconObject(
+      "Icon", row, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {padding, 0.0f}, {kRowIconSize, kRowIconSize}}, icon,
+      Palette::kStudy);
   engine::Text& label = *row.FindChild("Label")->GetComponent<engine::Text>();
   auto& rect = RectOf(label.gameObject());
   rect.SetOffsetMin({2.0f * padding + kRowIconSize, rect.offsetMin().y});
@@ -137,11 +138,13 @@ engine::Toggle& MenuWidgets::OptionRow(const std::string& name, GameObject& pare
                                        const std::string& text) {
   engine::Image& row = InterfaceFactory::ImageObject(name, parent, placement, Palette::kNeutral);
   const float padding = KitMetrics::kButtonPadding;
-  PlainText("Label", row.gameObject(), {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kLeft, {padding, 0.0f}, {-3.0f * padding - kCheckSize, 0.0f}},
-            text, TypeScale::kBody, Palette::kText, engine::TextAnchor::MiddleLeft);
+  PlainText("Label", row.gameObject(),
+            {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kLeft, {padding, 0.0f}, {-3.0f * padding - kCheckSize, 0.0f}}, text,
+            TypeScale::kBody, Palette::kText, engine::TextAnchor::MiddleLeft);
   engine::Image& mark = InterfaceFactory::IconObject(
-      "Checkmark", row.gameObject(), {anchor::kRight, anchor::kRight, anchor::kRight, {-padding, 0.0f}, {kCheckSize, kCheckSize}},
-      "check", Palette::kPrimary);
+      "Checkmark", row.gameObject(),
+      {anchor::kRight, anchor::kRight, anchor::kRight, {-padding, 0.0f}, {kCheckSize, kCheckSize}}, "check",
+      Palette::kPrimary);
   engine::Toggle& toggle = row.gameObject().AddComponent<engine::Toggle>();
   toggle.graphic = mark;
   return toggle;
@@ -152,11 +155,10 @@ engine::InputField& MenuWidgets::TextField(const std::string& name, GameObject& 
   engine::Image& box = InterfaceFactory::ImageObject(name, parent, placement, Palette::kNeutral);
   const float padding = KitMetrics::kButtonPadding;
   const Placement inside{{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kCentre, {}, {-2.0f * padding, 0.0f}};
-  engine::Text& placeholder =
-      TermText("Placeholder", box.gameObject(), inside, placeholderTerm, TypeScale::kBody, Palette::kSubtleText,
-               engine::TextAnchor::MiddleLeft);
-  engine::Text& text = PlainText("Text", box.gameObject(), inside, "", TypeScale::kBody, Palette::kText,
-                                 engine::TextAnchor::MiddleLeft);
+  engine::Text& placeholder = TermText("Placeholder", box.gameObject(), inside, placeholderTerm, TypeScale::kBody,
+                                       Palette::kSubtleText, engine::TextAnchor::MiddleLeft);
+  engine::Text& text =
+      PlainText("Text", box.gameObject(), inside, "", TypeScale::kBody, Palette::kText, engine::TextAnchor::MiddleLeft);
   text.wrap = false;
   engine::InputField& field = box.gameObject().AddComponent<engine::InputField>();
   field.textComponent = text;
@@ -168,7 +170,8 @@ GameObject& MenuWidgets::Overlay(const std::string& name, GameObject& parent, Ve
   // The dimmed layer is a plain rectangle over the whole screen.
   engine::Image& backdrop = InterfaceFactory::Rect(name, parent, Placement::Fill()).AddComponent<engine::Image>();
   backdrop.color = Palette::kBackdrop;
-  engine::Image& panel = InterfaceFactory::PanelObject("Panel", backdrop.gameObject(), Placement::At(anchor::kCentre, {}, size));
+  engine::Image& panel =
+      InterfaceFactory::PanelObject("Panel", backdrop.gameObject(), Placement::At(anchor::kCentre, {}, size));
   backdrop.gameObject().SetActive(false);
   return panel.gameObject();
 }
@@ -176,12 +179,16 @@ GameObject& MenuWidgets::Overlay(const std::string& name, GameObject& parent, Ve
 engine::Button& MenuWidgets::PanelHeader(GameObject& panel, const std::string& term, const std::string& backName) {
   // Across the top beside the button, so it stays centred whatever the panel's width.
   TermHeading("Heading", panel,
-              {anchor::kTopLeft, anchor::kTopRight, anchor::kTop, {0.0f, -kHeaderInset},
+              {anchor::kTopLeft,
+               anchor::kTopRight,
+               anchor::kTop,
+               {0.0f, -kHeaderInset},
                {-4.0f * kHeaderButtonSize.x, kHeaderHeight - kHeaderInset}},
               term);
   return InterfaceFactory::IconButtonObject(
-      backName, panel, {anchor::kTopLeft, anchor::kTopLeft, anchor::kTopLeft, {kHeaderInset, -kHeaderInset}, kHeaderButtonSize},
-      "back", ButtonStyle::Neutral());
+      backName, panel,
+      {anchor::kTopLeft, anchor::kTopLeft, anchor::kTopLeft, {kHeaderInset, -kHeaderInset}, kHeaderButtonSize}, "back",
+      ButtonStyle::Neutral());
 }
 
 }  // namespace quorvex

@@ -89,8 +89,8 @@ class MenuWidgets {
   static engine::Toggle& OptionRow(const std::string& name, engine::GameObject& parent, const Placement& placement,
                                    const std::string& text);
   // A one-line text field with a placeholder showing `placeholderTerm`.
-  static engine::InputField& TextField(const std::string& name, engine::GameObject& parent,
-                                       const Placement& placement, const std::string& placeholderTerm);
+  static engine::InputField& TextField(const std::string& name, engine::GameObject& parent, const Placement& placement,
+                                       const std::string& placeholderTerm);
   // A screen-wide dimmed layer that takes every tap, with the kit's panel of
   // `size` in its middle (it slides in when shown); answers the panel.
   // Hidden until shown; its root is the panel's parent.

@@ -68,33 +68,39 @@ engine::Image& AvatarFrame(const std::string& name, GameObject& parent, const Pl
 // shows a green check while it is on.
 GameObject& BuildEntryTemplate(GameObject& holder, engine::ToggleGroup& group, PlayerManager& players,
                                const std::shared_ptr<engine::Sprite>& avatar) {
-  GameObject& entry = InterfaceFactory::ImageObject("PlayerItem", holder, Placement::At(kTopLeft, {}, kEntrySize), Palette::kNeutral).gameObject();
+  GameObject& entry =
+      InterfaceFactory::ImageObject("PlayerItem", holder, Placement::At(kTopLeft, {}, kEntrySize), Palette::kNeutral)
+          .gameObject();
   MenuWidgets::PlainText("ID", entry, Placement::Fill(), "").gameObject().SetActive(false);
-  AvatarFrame("Avatar BG", entry, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {10.0f, 0.0f}, {kEntryAvatarSize, kEntryAvatarSize}}, 2.0f,
+  AvatarFrame("Avatar BG", entry,
+              {anchor::kLeft, anchor::kLeft, anchor::kLeft, {10.0f, 0.0f}, {kEntryAvatarSize, kEntryAvatarSize}}, 2.0f,
               avatar);
   const float nameLeft = 20.0f + kEntryAvatarSize;
-  MenuWidgets::PlainText("Name", entry, {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kLeft, {nameLeft, 0.0f}, {-nameLeft - kCheckSize - 16.0f, 0.0f}}, "",
-                         TypeScale::kLabel, Palette::kNeutralText, engine::TextAnchor::MiddleLeft)
+  MenuWidgets::PlainText(
+      "Name", entry,
+      {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kLeft, {nameLeft, 0.0f}, {-nameLeft - kCheckSize - 16.0f, 0.0f}}, "",
+      TypeScale::kLabel, Palette::kNeutralText, engine::TextAnchor::MiddleLeft)
       .wrap = false;
   engine::Image& selected = InterfaceFactory::IconObject(
-      "Selected", entry, {anchor::kRight, anchor::kRight, anchor::kRight, {-10.0f, 0.0f}, {kCheckSize, kCheckSize}}, "check",
-      Palette::kPrimary);
+      "Selected", entry, {anchor::kRight, anchor::kRight, anchor::kRight, {-10.0f, 0.0f}, {kCheckSize, kCheckSize}},
+      "check", Palette::kPrimary);
 
   engine::Toggle& toggle = entry.AddComponent<engine::Toggle>();
   toggle.graphic = selected;
   toggle.SetGroup(&group);
-  toggle.onValueChanged.AddPersistentListener([manager = Ref<PlayerManager>(players), self = Ref<GameObject>(entry)](bool isOn) {
-    if (!manager || !self) return;
-    manager->PlayerSelected(*self);
-    if (isOn) manager->EditPlayer();
-  });
+  toggle.onValueChanged.AddPersistentListener(
+      [manager = Ref<PlayerManager>(players), self = Ref<GameObject>(entry)](bool isOn) {
+        if (!manager || !self) return;
+        manager->PlayerSelected(*self);
+        if (isOn) manager->EditPlayer();
+      });
   entry.AddComponent<ClickPop>();
   return entry;
 }
 
 GameObject& BuildAddTemplate(GameObject& holder, PlayerManager& players) {
-  engine::Button& add = MenuWidgets::TermButton("AddPlayer", holder, Placement::At(kTopLeft, {}, kEntrySize), kAddPlayerTerm,
-                                                ButtonStyle::Primary(), "plus");
+  engine::Button& add = MenuWidgets::TermButton("AddPlayer", holder, Placement::At(kTopLeft, {}, kEntrySize),
+                                                kAddPlayerTerm, ButtonStyle::Primary(), "plus");
   add.gameObject().FindChild("Text")->GetComponent<engine::Text>()->fontSize = TypeScale::kLabel;
   MenuWidgets::Bind(add, [manager = Ref<PlayerManager>(players)] {
     if (!manager) return;
@@ -107,37 +113,42 @@ GameObject& BuildAddTemplate(GameObject& holder, PlayerManager& players) {
 void BuildEditor(GameObject& panel, PlayerManager& players, Modal_WindowViewPresenter& window,
                  const std::shared_ptr<engine::Sprite>& avatar) {
   GameObject& editor = InterfaceFactory::Rect("Editor", panel, Below(kEditorTop, {kWidth, kEditAvatarSize}));
-  engine::Image& edited = AvatarFrame("EditAvatar BG", editor,
-                                      {anchor::kLeft, anchor::kLeft, anchor::kLeft, {}, {kEditAvatarSize, kEditAvatarSize}}, 6.0f, avatar);
+  engine::Image& edited =
+      AvatarFrame("EditAvatar BG", editor,
+                  {anchor::kLeft, anchor::kLeft, anchor::kLeft, {}, {kEditAvatarSize, kEditAvatarSize}}, 6.0f, avatar);
   edited.gameObject().name = "EditAvatar";
   edited.gameObject().AddComponent<AvatarSelected>();
   players.editPlayerAvatar = edited;
 
   const float left = kEditAvatarSize + kInset;
-  engine::InputField& name = MenuWidgets::TextField("NameField", editor, {kTopLeft, kTopLeft, kTopLeft, {left, 0.0f}, kFieldSize}, kNameTerm);
+  engine::InputField& name =
+      MenuWidgets::TextField("NameField", editor, {kTopLeft, kTopLeft, kTopLeft, {left, 0.0f}, kFieldSize}, kNameTerm);
   name.characterLimit = static_cast<int>(PlayersPanelBuilder::kNameCharacterLimit);
   players.editPlayerName = name;
 
   const Vector2 bottomLeft{0.0f, 0.0f};
-  engine::Button& save = MenuWidgets::TermButton("SaveButton", editor, {bottomLeft, bottomLeft, bottomLeft, {left, 0.0f}, kEditorButtonSize},
+  engine::Button& save = MenuWidgets::TermButton("SaveButton", editor,
+                                                 {bottomLeft, bottomLeft, bottomLeft, {left, 0.0f}, kEditorButtonSize},
                                                  kSaveTerm, ButtonStyle::Primary(), "check");
   MenuWidgets::Bind(save, [manager = Ref<PlayerManager>(players)] {
     if (manager) manager->UpdatePlayer();
   });
   engine::Button& remove = MenuWidgets::TermButton(
-      "RemoveButton", editor, {bottomLeft, bottomLeft, bottomLeft, {left + kEditorButtonSize.x + 16.0f, 0.0f}, kEditorButtonSize},
-      kRemoveTerm, {Palette::kNeutral, Palette::kNeutralBand, Palette::kMiss}, "delete");
+      "RemoveButton", editor,
+      {bottomLeft, bottomLeft, bottomLeft, {left + kEditorButtonSize.x + 16.0f, 0.0f}, kEditorButtonSize}, kRemoveTerm,
+      {Palette::kNeutral, Palette::kNeutralBand, Palette::kMiss}, "delete");
   MenuWidgets::Bind(remove, [manager = Ref<PlayerManager>(players), modal = Ref<Modal_WindowViewPresenter>(window)] {
     if (!manager || !modal) return;
     engine::Localization& localization = engine::Localization::Get();
-    modal->ShowWindow(localization.Translate(kRemoveTitleTerm), localization.Translate(kRemoveMessageTerm),
-                      localization.Translate(kRemoveTerm),
-                      [manager] {
-                        if (!manager) return;
-                        manager->RemovePlayer();
-                        manager->EditPlayer();
-                      },
-                      localization.Translate(kCancelTerm), nullptr);
+    modal->ShowWindow(
+        localization.Translate(kRemoveTitleTerm), localization.Translate(kRemoveMessageTerm),
+        localization.Translate(kRemoveTerm),
+        [manager] {
+          if (!manager) return;
+          manager->RemovePlayer();
+          manager->EditPlayer();
+        },
+        localization.Translate(kCancelTerm), nullptr);
   });
 }
 
@@ -145,8 +156,8 @@ void BuildEditor(GameObject& panel, PlayerManager& players, Modal_WindowViewPres
 // pictures here, and a press puts the picture into the editor.
 GameObject& BuildAvatarChoice(GameObject& panel, const std::vector<std::shared_ptr<engine::Sprite>>& avatars,
                               const PlayerManager& players) {
-  MenuWidgets::TermText("AvatarsTitle", panel, Below(kAvatarsTitleTop, {kWidth, 28.0f}), kAvatarsTerm, TypeScale::kLabel,
-                        Palette::kSubtleText);
+  MenuWidgets::TermText("AvatarsTitle", panel, Below(kAvatarsTitleTop, {kWidth, 28.0f}), kAvatarsTerm,
+                        TypeScale::kLabel, Palette::kSubtleText);
   GameObject& choice = InterfaceFactory::Rect(PlayersPanelBuilder::kAvatarsName, panel,
                                               Below(kAvatarsTop, {kWidth, 2.0f * kAvatarCell.y + kAvatarSpacing.y}));
   auto& grid = choice.AddComponent<engine::GridLayoutGroup>();
@@ -155,7 +166,8 @@ GameObject& BuildAvatarChoice(GameObject& panel, const std::vector<std::shared_p
   grid.childAlignment = engine::TextAnchor::UpperCenter;
   const Ref<AvatarSelected> target(players.editPlayerAvatar->GetComponent<AvatarSelected>());
   for (const auto& avatar : avatars) {
-    engine::Image& picture = InterfaceFactory::Rect(avatar->name, choice, Placement::At(kTopLeft, {}, kAvatarCell)).AddComponent<engine::Image>();
+    engine::Image& picture = InterfaceFactory::Rect(avatar->name, choice, Placement::At(kTopLeft, {}, kAvatarCell))
+                                 .AddComponent<engine::Image>();
     picture.sprite = avatar;
     picture.preserveAspect = true;
     engine::Button& button = picture.gameObject().AddComponent<engine::Button>();
@@ -178,7 +190,8 @@ GameObject& PlayersPanelBuilder::Build(GameObject& canvas, const std::vector<std
     if (overlay) overlay->SetActive(false);
   });
 
-  GameObject& list = InterfaceFactory::Rect(kListName, panel, Below(kListTop, {kWidth, 2.0f * kEntrySize.y + kEntrySpacing.y}));
+  GameObject& list =
+      InterfaceFactory::Rect(kListName, panel, Below(kListTop, {kWidth, 2.0f * kEntrySize.y + kEntrySpacing.y}));
   auto& layout = list.AddComponent<engine::GridLayoutGroup>();
   layout.cellSize = kEntrySize;
   layout.spacing = kEntrySpacing;

@@ -29,8 +29,9 @@ class PlayersPanelBuilder {
   static constexpr std::size_t kNameCharacterLimit = 16;
 
   // Answers the panel's root (hidden); `avatars` are named like the avatars.
-  static engine::GameObject& Build(engine::GameObject& canvas, const std::vector<std::shared_ptr<engine::Sprite>>& avatars,
-                                   PlayerManager& players, Modal_WindowViewPresenter& window);
+  static engine::GameObject& Build(engine::GameObject& canvas,
+                                   const std::vector<std::shared_ptr<engine::Sprite>>& avatars, PlayerManager& players,
+                                   Modal_WindowViewPresenter& window);
 };
 
 }  // namespace quorvex

@@ -100,8 +100,9 @@ Language_PanelViewPresenter& BuildLanguagePanel(GameObject& canvas) {
   float top = kFirstRowTop;
   for (const engine::Language& language : engine::Localization::Get().languages()) {
     // The row shows the language's own name, never a translation.
-    engine::Toggle& row = MenuWidgets::OptionRow(language.name, rows, Row(top, kLanguageSize.x - 2.0f * kInset, kLanguageRowHeight),
-                                                 SettingsPanelBuilder::OwnName(language.name));
+    engine::Toggle& row =
+        MenuWidgets::OptionRow(language.name, rows, Row(top, kLanguageSize.x - 2.0f * kInset, kLanguageRowHeight),
+                               SettingsPanelBuilder::OwnName(language.name));
     row.SetGroup(&group);
     row.gameObject().AddComponent<LanguageRow>();
     top += kLanguageRowStep;
@@ -113,8 +114,9 @@ Language_PanelViewPresenter& BuildLanguagePanel(GameObject& canvas) {
 GameObject& BuildOtherAppsPanel(GameObject& canvas, Settings_PanelViewPresenter& settings) {
   GameObject& panel = MenuWidgets::Overlay(SettingsPanelBuilder::kOtherAppsName, canvas, kOtherAppsSize);
   settings.otherAppsBackButton = MenuWidgets::PanelHeader(panel, kOtherAppsTerm, "OtherAppsBack");
-  GameObject& list = InterfaceFactory::Rect("Apps", panel, {{0.0f, 0.0f}, {1.0f, 1.0f}, kTop, {0.0f, -kFirstRowTop},
-                                                             {-2.0f * kInset, -kFirstRowTop - kInset}});
+  GameObject& list = InterfaceFactory::Rect(
+      "Apps", panel,
+      {{0.0f, 0.0f}, {1.0f, 1.0f}, kTop, {0.0f, -kFirstRowTop}, {-2.0f * kInset, -kFirstRowTop - kInset}});
   auto& grid = list.AddComponent<engine::GridLayoutGroup>();
   grid.cellSize = kAppEntrySize;
   grid.spacing = {16.0f, 12.0f};
@@ -123,13 +125,14 @@ GameObject& BuildOtherAppsPanel(GameObject& canvas, Settings_PanelViewPresenter&
     engine::Button& store = MenuWidgets::ContentButton(app.objectName, list, Placement::At(kTopLeft, {}, kAppEntrySize),
                                                        ButtonStyle::Neutral());
     GameObject& face = MenuWidgets::ButtonFace(store);
-    engine::Image& badge = MenuWidgets::Badge("Badge", face, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {12.0f, 0.0f},
-                                                              {kAppBadgeSize, kAppBadgeSize}},
-                                              Palette::Hex(app.colour), "apps");
+    engine::Image& badge = MenuWidgets::Badge(
+        "Badge", face, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {12.0f, 0.0f}, {kAppBadgeSize, kAppBadgeSize}},
+        Palette::Hex(app.colour), "apps");
     badge.raycastTarget = false;
     const float left = 24.0f + kAppBadgeSize;
-    MenuWidgets::PlainText("Name", face, {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kLeft, {left, 0.0f}, {-left - 12.0f, 0.0f}}, app.shownName,
-                           TypeScale::kBody, Palette::kNeutralText, engine::TextAnchor::MiddleLeft)
+    MenuWidgets::PlainText("Name", face,
+                           {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kLeft, {left, 0.0f}, {-left - 12.0f, 0.0f}},
+                           app.shownName, TypeScale::kBody, Palette::kNeutralText, engine::TextAnchor::MiddleLeft)
         .bold = true;
     store.gameObject().AddComponent<OtherApp_ItemViewPresenter>().storeButton = store;
   }
@@ -141,8 +144,8 @@ GameObject& BuildReviewPanel(GameObject& canvas, Settings_PanelViewPresenter& se
   GameObject& root = Root(panel);
   MenuWidgets::Badge("Star", panel, Row(28.0f, kStarSize, kStarSize), Palette::kHint, "star");
   MenuWidgets::TermHeading("Heading", panel, Row(128.0f, kReviewSize.x - 2.0f * kInset, 44.0f), kReviewTitleTerm);
-  MenuWidgets::TermText("Message", panel, Row(180.0f, kReviewSize.x - 3.0f * kInset, 84.0f), kReviewMessageTerm, TypeScale::kBody,
-                        Palette::kSubtleText);
+  MenuWidgets::TermText("Message", panel, Row(180.0f, kReviewSize.x - 3.0f * kInset, 84.0f), kReviewMessageTerm,
+                        TypeScale::kBody, Palette::kSubtleText);
   const Vector2 bottom = anchor::kBottom;
   const Vector2 buttonSize{224.0f, 60.0f};
   const float x = buttonSize.x * 0.5f + 12.0f;
@@ -159,21 +162,25 @@ GameObject& BuildReviewPanel(GameObject& canvas, Settings_PanelViewPresenter& se
 
 // The row that opens the language panel, with the current language at its right.
 engine::Button& LanguageButton(GameObject& panel, float top, Settings_PanelViewPresenter& settings) {
-  engine::Button& button = MenuWidgets::ContentButton("LanguageButton", panel, Row(top, kSettingsSize.x - 2.0f * kInset, kRowHeight),
-                                                      ButtonStyle::Neutral());
+  engine::Button& button = MenuWidgets::ContentButton(
+      "LanguageButton", panel, Row(top, kSettingsSize.x - 2.0f * kInset, kRowHeight), ButtonStyle::Neutral());
   GameObject& face = MenuWidgets::ButtonFace(button);
   const float padding = KitMetrics::kButtonPadding;
   constexpr float kIconSize = 36.0f;
-  InterfaceFactory::IconObject("Icon", face, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {padding, 0.0f}, {kIconSize, kIconSize}},
+  InterfaceFactory::IconObject("Icon", face,
+                               {anchor::kLeft, anchor::kLeft, anchor::kLeft, {padding, 0.0f}, {kIconSize, kIconSize}},
                                "language", Palette::kStudy);
   const float labelLeft = 2.0f * padding + kIconSize;
-  MenuWidgets::TermText("Label", face, {{0.0f, 0.0f}, {0.55f, 1.0f}, anchor::kLeft, {labelLeft, 0.0f}, {-labelLeft, 0.0f}}, kLanguageTerm,
-                        TypeScale::kBody, Palette::kText, engine::TextAnchor::MiddleLeft);
-  engine::Text& current = MenuWidgets::PlainText("LanguageText", face, {{0.55f, 0.0f}, {1.0f, 1.0f}, anchor::kRight, {-48.0f, 0.0f}, {-48.0f, 0.0f}},
-                                                 "", TypeScale::kBody, Palette::kStudy, engine::TextAnchor::MiddleRight);
+  MenuWidgets::TermText("Label", face,
+                        {{0.0f, 0.0f}, {0.55f, 1.0f}, anchor::kLeft, {labelLeft, 0.0f}, {-labelLeft, 0.0f}},
+                        kLanguageTerm, TypeScale::kBody, Palette::kText, engine::TextAnchor::MiddleLeft);
+  engine::Text& current = MenuWidgets::PlainText(
+      "LanguageText", face, {{0.55f, 0.0f}, {1.0f, 1.0f}, anchor::kRight, {-48.0f, 0.0f}, {-48.0f, 0.0f}}, "",
+      TypeScale::kBody, Palette::kStudy, engine::TextAnchor::MiddleRight);
   current.bold = true;
   settings.languageText = current;
-  InterfaceFactory::IconObject("Chevron", face, {anchor::kRight, anchor::kRight, anchor::kRight, {-padding, 0.0f}, {28.0f, 28.0f}},
+  InterfaceFactory::IconObject("Chevron", face,
+                               {anchor::kRight, anchor::kRight, anchor::kRight, {-padding, 0.0f}, {28.0f, 28.0f}},
                                "chevron-right", Palette::kNeutralText);
   return button;
 }
@@ -182,7 +189,7 @@ engine::Button& LanguageButton(GameObject& panel, float top, Settings_PanelViewP
 
 std::string SettingsPanelBuilder::OwnName(const std::string& language) {
   static const std::map<std::string, std::string, std::less<>> names = {
-      {"English", "English"}, {"Spanish", "Espa\u00f1ol"}, {"German", "Deutsch"},
+      {"English", "English"},      {"Spanish", "Espa\u00f1ol"},     {"German", "Deutsch"},
       {"French", "Fran\u00e7ais"}, {"Turkish", "T\u00fcrk\u00e7e"}, {"Portuguese", "Portugu\u00eas"}};
   const auto found = names.find(language);
   return found != names.end() ? found->second : language;
@@ -200,8 +207,8 @@ SettingsObjects SettingsPanelBuilder::Build(GameObject& canvas, Modal_WindowView
   engine::Ref<engine::Toggle>* fields[] = {&settings.sound, &settings.voices, &settings.infoWhenFail, &settings.latin};
   float top = kFirstRowTop;
   for (std::size_t i = 0; i < std::size(switches); ++i) {
-    *fields[i] = MenuWidgets::SwitchRow(std::string(switches[i].second) + "Toggle", panel, Row(top, rowWidth, kRowHeight),
-                                        switches[i].first, switches[i].second);
+    *fields[i] = MenuWidgets::SwitchRow(std::string(switches[i].second) + "Toggle", panel,
+                                        Row(top, rowWidth, kRowHeight), switches[i].first, switches[i].second);
     top += kRowStep;
   }
   settings.languageButton = LanguageButton(panel, top, settings);
@@ -216,7 +223,8 @@ SettingsObjects SettingsPanelBuilder::Build(GameObject& canvas, Modal_WindowView
   settings.emailButton = action("EmailButton", kContactTerm, -x, top, ButtonStyle::Neutral(), "mail");
   settings.reviewButton = action("ReviewButton", kRateTerm, x, top, ButtonStyle::Neutral(), "star");
   settings.otherAppsButton = action("OtherAppsButton", kOtherAppsTerm, -x, second, ButtonStyle::Neutral(), "apps");
-  settings.exitButton = action("ExitButton", kQuitTerm, x, second, {Palette::kNeutral, Palette::kNeutralBand, Palette::kMiss}, "close");
+  settings.exitButton =
+      action("ExitButton", kQuitTerm, x, second, {Palette::kNeutral, Palette::kNeutralBand, Palette::kMiss}, "close");
 
   settings.listLanguages = LanguageLabels(panel);
   settings.modal_WindowViewPresenter = window;

@@ -42,8 +42,8 @@ std::optional<engine::Color> ParseAccent(const std::string& text) {
   std::uint32_t rgb = 0;
   const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return engine::Color{static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
-                       static_cast<float>(rgb & 0xFFu) / 255.0f, 1.0f};
+  return engine::Color{static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f,
+                       static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f, static_cast<float>(rgb & 0xFFu) / 255.0f, 1.0f};
 }
 
 void WarnMissing(const std::string& what, const std::vector<std::string>& names) {
@@ -65,8 +65,9 @@ StartSceneAssets::TopicLook StartSceneAssets::ReadTopicLook(const std::filesyste
   const nlohmann::json description = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!description.is_object()) return look;
   // Both are optional; a value of the wrong kind is passed over (the game scene reports the description's faults).
-  if (const auto icon = description.find("icon"); icon != description.end() && icon->is_string() &&
-                                                  engine::Resources::IsContainedPath(icon->get_ref<const std::string&>())) {
+  if (const auto icon = description.find("icon");
+      icon != description.end() && icon->is_string() &&
+      engine::Resources::IsContainedPath(icon->get_ref<const std::string&>())) {
     look.iconPath = folder + "/" + icon->get<std::string>();
   }
   if (const auto accent = description.find("accent"); accent != description.end() && accent->is_string()) {
@@ -94,7 +95,8 @@ std::shared_ptr<StartSceneAssets> StartSceneAssets::Load(const std::filesystem::
                                                          const engine::ProgressReporter& report) {
   auto assets = std::make_shared<StartSceneAssets>();
   assets->avatarNames_ = FindAvatars(contentDir / kAvatarsFolder);
-  if (std::find(assets->avatarNames_.begin(), assets->avatarNames_.end(), kDefaultAvatar) == assets->avatarNames_.end()) {
+  if (std::find(assets->avatarNames_.begin(), assets->avatarNames_.end(), kDefaultAvatar) ==
+      assets->avatarNames_.end()) {
     engine::Log::Warning(std::string("Start: no avatar ") + AvatarPath(kDefaultAvatar) + "; players show a stand-in");
   }
   const std::size_t pictures = static_cast<std::size_t>(kGameIdCount) + assets->avatarNames_.size();
@@ -149,7 +151,8 @@ std::shared_ptr<engine::Sprite> StartSceneAssets::Picture(const std::string& pat
   const auto texture = textures_.find(path);
   if (texture == textures_.end()) return nullptr;
   const std::string spriteName = name.empty() ? std::filesystem::path(path).stem().string() : name;
-  auto sprite = engine::Sprite::Create(texture->second, {0.5f, 0.5f}, engine::Sprite::kDefaultPixelsPerUnit, spriteName);
+  auto sprite =
+      engine::Sprite::Create(texture->second, {0.5f, 0.5f}, engine::Sprite::kDefaultPixelsPerUnit, spriteName);
   sprites_[path] = sprite;
   return sprite;
 }

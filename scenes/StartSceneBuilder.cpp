@@ -50,11 +50,13 @@ Modal_WindowViewPresenter& BuildModalWindow(GameObject& canvas) {
   auto& window = root.AddComponent<Modal_WindowViewPresenter>();
   const Vector2 top = anchor::kTop;
   const float width = kWindowSize.x - 2.0f * kWindowInset;
-  window.title = InterfaceFactory::HeadingObject("Title", panel, {top, top, top, {0.0f, -kWindowInset}, {width, 44.0f}}, "");
-  window.message = MenuWidgets::PlainText("Message", panel, {top, top, top, {0.0f, -84.0f}, {width, 120.0f}}, "", TypeScale::kBody,
-                                          Palette::kSubtleText);
+  window.title =
+      InterfaceFactory::HeadingObject("Title", panel, {top, top, top, {0.0f, -kWindowInset}, {width, 44.0f}}, "");
+  window.message = MenuWidgets::PlainText("Message", panel, {top, top, top, {0.0f, -84.0f}, {width, 120.0f}}, "",
+                                          TypeScale::kBody, Palette::kSubtleText);
   const Vector2 bottom = anchor::kBottom;
-  GameObject& buttons = InterfaceFactory::Rect("Buttons", panel, {bottom, bottom, bottom, {0.0f, kWindowInset}, {width, kWindowButtonSize.y}});
+  GameObject& buttons = InterfaceFactory::Rect(
+      "Buttons", panel, {bottom, bottom, bottom, {0.0f, kWindowInset}, {width, kWindowButtonSize.y}});
   auto& row = buttons.AddComponent<engine::GridLayoutGroup>();
   row.cellSize = kWindowButtonSize;
   row.spacing = {16.0f, 0.0f};
@@ -63,10 +65,10 @@ Modal_WindowViewPresenter& BuildModalWindow(GameObject& canvas) {
   row.childAlignment = engine::TextAnchor::MiddleCenter;
   // The second button comes first, so that a single first button sits in the
   // middle and a pair reads "Cancel, OK". Their captions are the caller's.
-  window.button2 = InterfaceFactory::ButtonObject("Button2", buttons, Placement::At(anchor::kTopLeft, {}, kWindowButtonSize), "",
-                                                  ButtonStyle::Neutral());
-  window.button1 = InterfaceFactory::ButtonObject("Button1", buttons, Placement::At(anchor::kTopLeft, {}, kWindowButtonSize), "",
-                                                  ButtonStyle::Primary());
+  window.button2 = InterfaceFactory::ButtonObject(
+      "Button2", buttons, Placement::At(anchor::kTopLeft, {}, kWindowButtonSize), "", ButtonStyle::Neutral());
+  window.button1 = InterfaceFactory::ButtonObject(
+      "Button1", buttons, Placement::At(anchor::kTopLeft, {}, kWindowButtonSize), "", ButtonStyle::Primary());
   // The dimmed layer fades in; the panel slides in by itself.
   root.AddComponent<engine::CanvasGroup>();
   MenuWidgets::NamedTween(root, Modal_WindowViewPresenter::kShowTween, engine::TweenAnimationKind::Fade, 0.0f, 1.0f,
@@ -94,9 +96,8 @@ void StartSceneBuilder::Register(engine::SceneManager& scenes) {
       [](engine::Scene&, const std::shared_ptr<void>& assets) {
         if (assets) Build(*std::static_pointer_cast<StartSceneAssets>(assets));
       },
-      [content = engine::Resources::Get().contentDir()](const engine::ProgressReporter& report) -> std::shared_ptr<void> {
-        return StartSceneAssets::Load(content, report);
-      });
+      [content = engine::Resources::Get().contentDir()](const engine::ProgressReporter& report)
+          -> std::shared_ptr<void> { return StartSceneAssets::Load(content, report); });
 }
 
 void StartSceneBuilder::Build(const StartSceneAssets& assets) {

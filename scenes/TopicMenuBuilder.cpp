@@ -53,7 +53,8 @@ constexpr const char* kGameName = "Quorvex";
 // The round mark beside the game's name: the girl or the boy, as the setting is.
 void BuildMascot(GameObject& bar) {
   engine::Image& mascot = MenuWidgets::Badge(
-      "Mascot", bar, {kTopLeft, kTopLeft, kTopLeft, {kMargin, -kBarButtonTop}, {kMascotSize, kMascotSize}}, Palette::kPrimary, "girl");
+      "Mascot", bar, {kTopLeft, kTopLeft, kTopLeft, {kMargin, -kBarButtonTop}, {kMascotSize, kMascotSize}},
+      Palette::kPrimary, "girl");
   GameObject& figure = *mascot.gameObject().FindChild("Icon");
   auto& follower = figure.AddComponent<GenderImageController>();
   follower.female = InterfaceSprites::Get().Icon("girl");
@@ -64,11 +65,11 @@ void BuildTopBar(GameObject& canvas, const std::shared_ptr<engine::Sprite>& defa
   GameObject& bar = InterfaceFactory::Rect("TopBar", canvas, {kTopLeft, kTopRight, kTop, {}, {0.0f, kTopBarHeight}});
   BuildMascot(bar);
   const float textLeft = kMargin + kMascotSize + kBarSpacing;
-  InterfaceFactory::HeadingObject("GameTitle", bar, {kTopLeft, kTopLeft, kTopLeft, {textLeft, -12.0f}, {260.0f, 52.0f}}, kGameName,
-                                  TypeScale::kTitle)
+  InterfaceFactory::HeadingObject("GameTitle", bar, {kTopLeft, kTopLeft, kTopLeft, {textLeft, -12.0f}, {260.0f, 52.0f}},
+                                  kGameName, TypeScale::kTitle)
       .alignment = engine::TextAnchor::MiddleLeft;
-  MenuWidgets::TermText("Subtitle", bar, {kTopLeft, kTopLeft, kTopLeft, {textLeft, -64.0f}, {300.0f, 30.0f}}, kSubtitleTerm,
-                        TypeScale::kLabel, Palette::kSubtleText, engine::TextAnchor::MiddleLeft);
+  MenuWidgets::TermText("Subtitle", bar, {kTopLeft, kTopLeft, kTopLeft, {textLeft, -64.0f}, {300.0f, 30.0f}},
+                        kSubtitleTerm, TypeScale::kLabel, Palette::kSubtleText, engine::TextAnchor::MiddleLeft);
 
   float right = -kMargin;
   made.settingsButton = &InterfaceFactory::IconButtonObject(
@@ -78,7 +79,8 @@ void BuildTopBar(GameObject& canvas, const std::shared_ptr<engine::Sprite>& defa
 
   // The girl/boy switch: its icon shows the setting.
   engine::Button& gender = InterfaceFactory::IconButtonObject(
-      "GenderSwitch", bar, {kTopRight, kTopRight, kTopRight, {right, -kBarButtonTop}, kBarButtonSize}, "girl", ButtonStyle::Neutral());
+      "GenderSwitch", bar, {kTopRight, kTopRight, kTopRight, {right, -kBarButtonTop}, kBarButtonSize}, "girl",
+      ButtonStyle::Neutral());
   auto& genderSwitch = gender.gameObject().AddComponent<GenderController>();
   genderSwitch.icon = *gender.gameObject().FindChild("Icon")->GetComponent<engine::Image>();
   genderSwitch.female = InterfaceSprites::Get().Icon("girl");
@@ -89,14 +91,15 @@ void BuildTopBar(GameObject& canvas, const std::shared_ptr<engine::Sprite>& defa
   right -= kBarButtonSize.x + kBarSpacing;
 
   // The current player's chip: its face is the player manager's player panel.
-  engine::Button& chip = MenuWidgets::ContentButton("PlayerChip", bar, {kTopRight, kTopRight, kTopRight, {right, -kBarButtonTop}, kChipSize},
-                                                    ButtonStyle::Neutral());
+  engine::Button& chip = MenuWidgets::ContentButton(
+      "PlayerChip", bar, {kTopRight, kTopRight, kTopRight, {right, -kBarButtonTop}, kChipSize}, ButtonStyle::Neutral());
   GameObject& face = MenuWidgets::ButtonFace(chip);
-  GameObject& mask = InterfaceFactory::Rect("Mask", face, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {10.0f, 0.0f},
-                                                           {kChipAvatarSize, kChipAvatarSize}});
+  GameObject& mask = InterfaceFactory::Rect(
+      "Mask", face, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {10.0f, 0.0f}, {kChipAvatarSize, kChipAvatarSize}});
   MenuWidgets::Picture("Avatar", mask, Placement::Fill(), defaultAvatar);
   const float nameLeft = 20.0f + kChipAvatarSize;
-  MenuWidgets::PlainText("Name", face, {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kLeft, {nameLeft, 0.0f}, {-nameLeft - 12.0f, 0.0f}}, "",
+  MenuWidgets::PlainText("Name", face,
+                         {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kLeft, {nameLeft, 0.0f}, {-nameLeft - 12.0f, 0.0f}}, "",
                          TypeScale::kBody, Palette::kNeutralText, engine::TextAnchor::MiddleLeft)
       .wrap = false;
   made.playersButton = &chip;
@@ -104,12 +107,14 @@ void BuildTopBar(GameObject& canvas, const std::shared_ptr<engine::Sprite>& defa
 }
 
 void BuildProgress(GameObject& face, LevelSelector_ItemViewPresenter& entry) {
-  GameObject& progress = InterfaceFactory::Rect("Progress", face, {{0.0f, 0.0f}, {1.0f, 0.0f}, anchor::kBottom, {0.0f, 4.0f},
-                                                                   {-2.0f * kCardInset, kProgressHeight}});
+  GameObject& progress = InterfaceFactory::Rect(
+      "Progress", face,
+      {{0.0f, 0.0f}, {1.0f, 0.0f}, anchor::kBottom, {0.0f, 4.0f}, {-2.0f * kCardInset, kProgressHeight}});
   entry.percentageImage = InterfaceFactory::ProgressRingObject(
       "Ring", progress, Placement::At(anchor::kCentre, {-32.0f, 0.0f}, {kRingSize, kRingSize}));
-  engine::Text& percentage = MenuWidgets::PlainText("Percentage", progress, Placement::At(anchor::kCentre, {22.0f, 0.0f}, {64.0f, kRingSize}),
-                                                    "", TypeScale::kLabel, Palette::kNeutralText, engine::TextAnchor::MiddleLeft);
+  engine::Text& percentage =
+      MenuWidgets::PlainText("Percentage", progress, Placement::At(anchor::kCentre, {22.0f, 0.0f}, {64.0f, kRingSize}),
+                             "", TypeScale::kLabel, Palette::kNeutralText, engine::TextAnchor::MiddleLeft);
   percentage.bold = true;
   entry.percentageText = percentage;
   entry.percentGameObject = progress;
@@ -118,11 +123,16 @@ void BuildProgress(GameObject& face, LevelSelector_ItemViewPresenter& entry) {
 void BuildUnavailable(GameObject& face, LevelSelector_ItemViewPresenter& entry, const Placement& accentPlace) {
   GameObject& unavailable = InterfaceFactory::Rect("Unavailable", face, Placement::Fill());
   // A veil pales the topic's picture; the title stays as it is.
-  InterfaceFactory::ImageObject("Veil", unavailable, accentPlace, Color(1.0f, 1.0f, 1.0f, kVeilAlpha)).raycastTarget = false;
-  MenuWidgets::Badge("Lock", unavailable, {kTopRight, kTopRight, kTopRight, {-2.0f * kCardInset, -2.0f * kCardInset}, {kBadgeSize, kBadgeSize}},
-                     Palette::kNeutralText, "lock");
-  MenuWidgets::TermText("Soon", unavailable, {{0.0f, 0.0f}, {1.0f, 0.0f}, anchor::kBottom, {0.0f, 4.0f}, {-2.0f * kCardInset, kProgressHeight}},
-                        kComingSoonTerm, TypeScale::kLabel, Palette::kSubtleText);
+  InterfaceFactory::ImageObject("Veil", unavailable, accentPlace, Color(1.0f, 1.0f, 1.0f, kVeilAlpha)).raycastTarget =
+      false;
+  MenuWidgets::Badge(
+      "Lock", unavailable,
+      {kTopRight, kTopRight, kTopRight, {-2.0f * kCardInset, -2.0f * kCardInset}, {kBadgeSize, kBadgeSize}},
+      Palette::kNeutralText, "lock");
+  MenuWidgets::TermText(
+      "Soon", unavailable,
+      {{0.0f, 0.0f}, {1.0f, 0.0f}, anchor::kBottom, {0.0f, 4.0f}, {-2.0f * kCardInset, kProgressHeight}},
+      kComingSoonTerm, TypeScale::kLabel, Palette::kSubtleText);
   unavailable.SetActive(false);
   entry.unavailableGameObject = unavailable;
 }
@@ -130,7 +140,8 @@ void BuildUnavailable(GameObject& face, LevelSelector_ItemViewPresenter& entry, 
 void BuildEntry(GameObject& grid, GAME_IDs gameID, const StartSceneAssets& assets) {
   const std::string resource = MyConstants::ResourceFileName(gameID);
   const Color accent = assets.TopicAccent(gameID).value_or(Palette::TopicAccent(gameID));
-  engine::Button& card = MenuWidgets::ContentButton("Topic " + resource, grid, Placement::At(kTopLeft, {}, kCardSize), ButtonStyle::Card());
+  engine::Button& card = MenuWidgets::ContentButton("Topic " + resource, grid, Placement::At(kTopLeft, {}, kCardSize),
+                                                    ButtonStyle::Card());
   auto& entry = card.gameObject().AddComponent<LevelSelector_ItemViewPresenter>();
   entry.gameID = gameID;
   entry.goLevelButton = card;
@@ -143,12 +154,14 @@ void BuildEntry(GameObject& grid, GAME_IDs gameID, const StartSceneAssets& asset
   if (picture == nullptr) picture = GeneratedSprites::Badge(Palette::Lighter(accent, kStandInLightening), resource);
   MenuWidgets::Picture("Icon", header.gameObject(), Placement::At(anchor::kCentre, {}, kTopicIconSize), picture);
 
-  entry.titleText = MenuWidgets::TermText("Title", face, {kTopLeft, kTopRight, kTop, {0.0f, -kTitleTop}, {-2.0f * kCardInset, kTitleHeight}},
-                                          resource, TypeScale::kLabel, Palette::kText);
+  entry.titleText = MenuWidgets::TermText(
+      "Title", face, {kTopLeft, kTopRight, kTop, {0.0f, -kTitleTop}, {-2.0f * kCardInset, kTitleHeight}}, resource,
+      TypeScale::kLabel, Palette::kText);
   BuildProgress(face, entry);
 
   engine::Image& complete = MenuWidgets::Badge(
-      "Complete", face, {kTopRight, kTopRight, kTopRight, {-2.0f * kCardInset, -2.0f * kCardInset}, {kBadgeSize, kBadgeSize}},
+      "Complete", face,
+      {kTopRight, kTopRight, kTopRight, {-2.0f * kCardInset, -2.0f * kCardInset}, {kBadgeSize, kBadgeSize}},
       Palette::kCorrect, "check");
   entry.completeImage = complete;
   complete.gameObject().SetActive(false);
@@ -157,7 +170,8 @@ void BuildEntry(GameObject& grid, GAME_IDs gameID, const StartSceneAssets& asset
 
 void BuildTopicGrid(GameObject& canvas, const StartSceneAssets& assets) {
   GameObject& scroll = InterfaceFactory::Rect(
-      "TopicScroll", canvas, {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kCentre, {0.0f, -kTopBarHeight * 0.5f}, {-2.0f * kMargin, -kTopBarHeight}});
+      "TopicScroll", canvas,
+      {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kCentre, {0.0f, -kTopBarHeight * 0.5f}, {-2.0f * kMargin, -kTopBarHeight}});
   // Takes the drags that start between the cards.
   engine::Image& viewport = InterfaceFactory::Rect("Viewport", scroll, Placement::Fill()).AddComponent<engine::Image>();
   viewport.color = Color::Clear();

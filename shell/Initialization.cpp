@@ -16,11 +16,8 @@ void Initialization::Start() {
   runtime.time().SetTargetFrameRate(kTargetFrameRate);
 
   const std::pair<const std::string&, int> defaults[] = {
-      {MyConstants::PP_SOUNDS_ON, 1},
-      {MyConstants::PP_VOICES_ON, 0},
-      {MyConstants::PP_INFOWHENFAIL_ON, 1},
-      {MyConstants::PP_LATIN_ON, 0},
-      {MyConstants::PP_FEMALE_ON, 1},
+      {MyConstants::PP_SOUNDS_ON, 1}, {MyConstants::PP_VOICES_ON, 0}, {MyConstants::PP_INFOWHENFAIL_ON, 1},
+      {MyConstants::PP_LATIN_ON, 0},  {MyConstants::PP_FEMALE_ON, 1},
   };
   engine::Prefs& prefs = engine::Prefs::Get();
   for (const auto& [key, value] : defaults) {

@@ -7,7 +7,9 @@
 
 namespace quorvex {
 
-void LanguageRow::Awake() { AddValueChangedListener(engine::Ref<engine::Toggle>(GetComponent<engine::Toggle>()), *this, &LanguageRow::OnPicked); }
+void LanguageRow::Awake() {
+  AddValueChangedListener(engine::Ref<engine::Toggle>(GetComponent<engine::Toggle>()), *this, &LanguageRow::OnPicked);
+}
 
 void LanguageRow::OnPicked(bool isOn) {
   engine::Localization& localization = engine::Localization::Get();

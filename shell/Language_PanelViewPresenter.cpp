@@ -8,7 +8,9 @@
 
 namespace quorvex {
 
-void Language_PanelViewPresenter::Awake() { AddClickListener(backButton, *this, &Language_PanelViewPresenter::OnBackButton); }
+void Language_PanelViewPresenter::Awake() {
+  AddClickListener(backButton, *this, &Language_PanelViewPresenter::OnBackButton);
+}
 
 void Language_PanelViewPresenter::Setup(std::function<void()> onBackButton) {
   onBackButton_ = std::move(onBackButton);

@@ -14,7 +14,9 @@ namespace quorvex {
 bool LevelManager::levelChanged = false;
 const std::string LevelManager::GAME_OBJECT_TO_DESTROY = "GAME_OBJECT_TO_DESTROY";
 
-bool LevelManager::ChangeUnderWay() { return levelChanged || engine::GameObject::Find(GAME_OBJECT_TO_DESTROY) != nullptr; }
+bool LevelManager::ChangeUnderWay() {
+  return levelChanged || engine::GameObject::Find(GAME_OBJECT_TO_DESTROY) != nullptr;
+}
 
 void LevelManager::Awake() {
   engine::GameObject::DontDestroyOnLoad(gameObject());
@@ -61,7 +63,8 @@ engine::Routine LevelManager::GoLevel(std::string levelToLoad) {
       engine::Runtime::Current().scenes().LoadSceneAsync(levelToLoad);
   if (!operation) co_return;
   while (!operation->isDone()) {
-    if (engine::Slider* bar = slider.Get()) bar->SetValue(std::clamp(operation->progress() / kFullProgress, 0.0f, 1.0f));
+    if (engine::Slider* bar = slider.Get())
+      bar->SetValue(std::clamp(operation->progress() / kFullProgress, 0.0f, 1.0f));
     co_await engine::NextFrame{};
   }
 }

@@ -9,7 +9,9 @@
 
 namespace quorvex {
 
-void OtherApp_ItemViewPresenter::Start() { AddClickListener(storeButton, *this, &OtherApp_ItemViewPresenter::OnStoreButton); }
+void OtherApp_ItemViewPresenter::Start() {
+  AddClickListener(storeButton, *this, &OtherApp_ItemViewPresenter::OnStoreButton);
+}
 
 const std::string* OtherApp_ItemViewPresenter::StoreLinkFor(std::string_view objectName) {
   const std::pair<std::string_view, const std::string*> links[] = {

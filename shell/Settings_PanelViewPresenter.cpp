@@ -91,12 +91,14 @@ void Settings_PanelViewPresenter::OnEmailButton() {
   Modal_WindowViewPresenter* window = modal_WindowViewPresenter.Get();
   if (window == nullptr) return;
   engine::Localization& localization = engine::Localization::Get();
-  const std::string title = engine::Culture::ToUpper(localization.Translate(kContactTitleTerm), localization.currentCulture());
-  window->ShowWindow(title, localization.Translate(kContactMessageTerm), localization.Translate(kEmailButtonTerm),
-                     [self = engine::Ref<Settings_PanelViewPresenter>(this)] {
-                       if (Settings_PanelViewPresenter* panel = self.Get()) panel->SendEmail();
-                     },
-                     std::nullopt, nullptr);
+  const std::string title =
+      engine::Culture::ToUpper(localization.Translate(kContactTitleTerm), localization.currentCulture());
+  window->ShowWindow(
+      title, localization.Translate(kContactMessageTerm), localization.Translate(kEmailButtonTerm),
+      [self = engine::Ref<Settings_PanelViewPresenter>(this)] {
+        if (Settings_PanelViewPresenter* panel = self.Get()) panel->SendEmail();
+      },
+      std::nullopt, nullptr);
 }
 
 std::string Settings_PanelViewPresenter::MailSubject() {

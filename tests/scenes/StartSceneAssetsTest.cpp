@@ -59,7 +59,8 @@ TEST_F(StartSceneAssetsTest, ATopicsIconAndAccentComeFromItsDescriptionElseFromT
 }
 
 TEST_F(StartSceneAssetsTest, AvatarsAreTheFilesOfTheirPatternInNameOrderAndABrokenOneIsToldApart) {
-  for (const char* name : {"Avatar_9_2", "Avatar_1_1", "Avatar_3_1", "Avatar_10_1", "Avatar_1_3", "avatar_2_1", "Avatar_2_1x"}) {
+  for (const char* name :
+       {"Avatar_9_2", "Avatar_1_1", "Avatar_3_1", "Avatar_10_1", "Avatar_1_3", "avatar_2_1", "Avatar_2_1x"}) {
     Picture(std::string("avatars/") + name + ".png");
   }
   Write("avatars/Avatar_4_2.png", "not a picture");

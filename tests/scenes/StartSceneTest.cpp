@@ -108,7 +108,9 @@ class StartScene : public ::testing::Test {
     }
     return entries;
   }
-  static LevelSelector_ItemViewPresenter& Entry(GAME_IDs gameID) { return *Entries().at(static_cast<std::size_t>(gameID)); }
+  static LevelSelector_ItemViewPresenter& Entry(GAME_IDs gameID) {
+    return *Entries().at(static_cast<std::size_t>(gameID));
+  }
   // Scrolls the topic menu to its end, where the last topics' entries are.
   void ScrollToTheEnd() {
     GameObject& grid = *Find(std::string("TopicScroll/Viewport/") + TopicMenuBuilder::kMenuContentName);
@@ -130,7 +132,8 @@ class StartScene : public ::testing::Test {
   static PlayerManager& Players() { return *GameObject::FindObjectOfType<PlayerManager>(); }
 
   FixtureTopic topic;
-  std::unique_ptr<engine::TestRuntime> test = std::make_unique<engine::TestRuntime>(engine::TestRuntimeOptions{topic.contentDir()});
+  std::unique_ptr<engine::TestRuntime> test =
+      std::make_unique<engine::TestRuntime>(engine::TestRuntimeOptions{topic.contentDir()});
   std::unique_ptr<engine::InputScript> script;
 };
 
@@ -157,7 +160,8 @@ TEST_F(StartScene, TheGameOpensOnTheMenuWithAnEntryForEveryTopicAndWritesThePlay
 
   EXPECT_TRUE(std::filesystem::is_regular_file(test->dataDir() / MyConstants::PP_USERS_FILE_NAME));
   EXPECT_EQ(TextOf("TopBar/PlayerChip/Face/Name"), "Player");
-  EXPECT_EQ(test->logs().Count(engine::LogLevel::Error), 0u) << ::testing::PrintToString(test->logs().Messages(engine::LogLevel::Error));
+  EXPECT_EQ(test->logs().Count(engine::LogLevel::Error), 0u)
+      << ::testing::PrintToString(test->logs().Messages(engine::LogLevel::Error));
   EXPECT_EQ(test->logs().Count(engine::LogLevel::Exception), 0u)
       << ::testing::PrintToString(test->logs().Messages(engine::LogLevel::Exception));
 }
@@ -195,7 +199,8 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
   Click("PlayersPanel/Panel/Avatars/Avatar_2_2");
   EXPECT_EQ(Players().editPlayerAvatar->sprite->name, "Avatar_2_2");
   Click("PlayersPanel/Panel/Editor/SaveButton");
-  EXPECT_EQ(Players().GetPlayerWithID(engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID))->avatar, "Avatar_2_2");
+  EXPECT_EQ(Players().GetPlayerWithID(engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID))->avatar,
+            "Avatar_2_2");
   EXPECT_EQ(Find("TopBar/PlayerChip/Face/Mask/Avatar")->GetComponent<engine::Image>()->sprite->name, "Avatar_2_2");
 }
 

@@ -200,11 +200,13 @@ TEST_F(LevelManagerTest, AChangeStartedWhileTheTimeScaleIsZeroRunsFrameByFrame) 
   EXPECT_NE(Outgoing(), nullptr) << "the old changer outlived the change";
   const float arrivedAt = test.runtime().time().time();
   test.Step();
-  EXPECT_TRUE(Playing(*outgoing.levelChangeUI, LevelManager::kHideBackgroundTween)) << "the hide tweens reach the overlay on screen";
+  EXPECT_TRUE(Playing(*outgoing.levelChangeUI, LevelManager::kHideBackgroundTween))
+      << "the hide tweens reach the overlay on screen";
   EXPECT_TRUE(Playing(*outgoing.loadingBar, LevelManager::kHideBarTween));
 
   // 0.5 s after the new changer was made, the old one goes.
-  StepUntil([&] { return test.runtime().time().time() - arrivedAt >= LevelManager::kDestroyOutgoingAfterSeconds - 0.02f; });
+  StepUntil(
+      [&] { return test.runtime().time().time() - arrivedAt >= LevelManager::kDestroyOutgoingAfterSeconds - 0.02f; });
   EXPECT_NE(Outgoing(), nullptr);
   test.Step(2);
   EXPECT_EQ(Outgoing(), nullptr);

@@ -107,13 +107,11 @@ TEST_P(EntryProgressTest, ShowsTheStoredProgressOfTheCurrentPlayer) {
   EXPECT_EQ(entry.lastPlayer, kPlayer);
 }
 
-INSTANTIATE_TEST_SUITE_P(Percentages, EntryProgressTest,
-                         ::testing::Values(ProgressCase{0.0f, 0.0f, "0%", 0.03f, false},
-                                           ProgressCase{0.5f, 0.9f, "50%", 0.5f, false},
-                                           ProgressCase{0.0f, 0.25f, "25%", 0.25f, false},
-                                           ProgressCase{0.005f, 0.0f, "1%", 0.005f, false},
-                                           ProgressCase{0.999f, 0.0f, "100%", 0.999f, false},
-                                           ProgressCase{1.0f, 0.0f, "100%", 1.0f, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Percentages, EntryProgressTest,
+    ::testing::Values(ProgressCase{0.0f, 0.0f, "0%", 0.03f, false}, ProgressCase{0.5f, 0.9f, "50%", 0.5f, false},
+                      ProgressCase{0.0f, 0.25f, "25%", 0.25f, false}, ProgressCase{0.005f, 0.0f, "1%", 0.005f, false},
+                      ProgressCase{0.999f, 0.0f, "100%", 0.999f, false}, ProgressCase{1.0f, 0.0f, "100%", 1.0f, true}));
 
 TEST_F(LevelSelectorItemTest, APlayerWithoutARecordShowsNothingDone) {
   LevelSelector_ItemViewPresenter& entry = LoadMenu(CIRCULATORY_SYSTEM);
@@ -137,7 +135,8 @@ TEST_F(LevelSelectorItemTest, FollowsAChangeOfTheCurrentPlayerWithinOnePhysicsSt
 }
 
 TEST_F(LevelSelectorItemTest, ALanguageChangeWritesThePercentageTheWayItsCultureDoes) {
-  StoreScores([](ScoreManager& scores) { scores.SaveScore(CIRCULATORY_SYSTEM, kPlayer, 1, 1.0f, 0.71f, 0.71f, "01:00"); });
+  StoreScores(
+      [](ScoreManager& scores) { scores.SaveScore(CIRCULATORY_SYSTEM, kPlayer, 1, 1.0f, 0.71f, 0.71f, "01:00"); });
   engine::Localization::Get().SetLanguage("English");
   LevelSelector_ItemViewPresenter& entry = LoadMenu(CIRCULATORY_SYSTEM);
   EXPECT_EQ(entry.percentageText->text, "71%");

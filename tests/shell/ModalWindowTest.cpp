@@ -71,7 +71,8 @@ class ModalWindowTest : public ::testing::Test {
 
 TEST_F(ModalWindowTest, OneButtonRunsItsActionThenClosesWithTheClickSound) {
   ASSERT_NE(window, nullptr);
-  Show("OK", [this] { calls.push_back("ok"); }, std::nullopt, nullptr);
+  Show(
+      "OK", [this] { calls.push_back("ok"); }, std::nullopt, nullptr);
   EXPECT_TRUE(window->gameObject().activeSelf());
   EXPECT_EQ(window->title->text, "Title");
   EXPECT_EQ(window->message->text, "Message");
@@ -88,8 +89,10 @@ TEST_F(ModalWindowTest, OneButtonRunsItsActionThenClosesWithTheClickSound) {
 
 TEST_F(ModalWindowTest, ASecondShowReplacesTheRunTimeListenersAndKeepsTheScenesOwn) {
   window->button1->onClick.AddPersistentListener([this] { calls.push_back("scene"); });
-  Show("First", [this] { calls.push_back("first"); }, "Two", [this] { calls.push_back("two"); });
-  Show("Second", [this] { calls.push_back("second"); }, std::nullopt, nullptr);
+  Show(
+      "First", [this] { calls.push_back("first"); }, "Two", [this] { calls.push_back("two"); });
+  Show(
+      "Second", [this] { calls.push_back("second"); }, std::nullopt, nullptr);
   EXPECT_EQ(Caption(*window->button1), "Second");
   EXPECT_EQ(Caption(*window->button2), "Two") << "a hidden button keeps its caption";
   window->button1->onClick.Invoke();

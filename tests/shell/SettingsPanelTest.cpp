@@ -73,7 +73,8 @@ void BuildSettingsScene() {
 
   GameObject& others = Ui("OtherAppsPanel", &canvas);
   panel.otherAppsBackButton = ButtonIn("OtherAppsBack", &others);
-  for (const char* name : {"Wendra", "wendra", "Wendra ", "Strimo", "Tresqin", "Pellow", "Ombrel", "Dravel", "Varnit", "Vurnap"}) {
+  for (const char* name :
+       {"Wendra", "wendra", "Wendra ", "Strimo", "Tresqin", "Pellow", "Ombrel", "Dravel", "Varnit", "Vurnap"}) {
     engine::Button& store = ButtonIn(name, &others);
     store.gameObject().AddComponent<OtherApp_ItemViewPresenter>().storeButton = store;
   }
@@ -147,14 +148,14 @@ TEST_P(SettingsSwitchTest, SetupShowsEachStoredSwitchAndRewritesOnlyWhatItsToggl
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SettingsSwitchTest,
-    ::testing::Values(SwitchCase{"on", true, 1, false, true, true, 1}, SwitchCase{"off", true, 0, true, false, true, 0},
-                      SwitchCase{"two_shown_on", true, 2, true, false, true, 0},
-                      SwitchCase{"two_shown_off", true, 2, false, false, true, 2},
-                      SwitchCase{"missing_shown_off", false, 0, false, false, false, 0},
-                      SwitchCase{"missing_shown_on", false, 0, true, false, true, 0}),
-    [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Values, SettingsSwitchTest,
+                         ::testing::Values(SwitchCase{"on", true, 1, false, true, true, 1},
+                                           SwitchCase{"off", true, 0, true, false, true, 0},
+                                           SwitchCase{"two_shown_on", true, 2, true, false, true, 0},
+                                           SwitchCase{"two_shown_off", true, 2, false, false, true, 2},
+                                           SwitchCase{"missing_shown_off", false, 0, false, false, false, 0},
+                                           SwitchCase{"missing_shown_on", false, 0, true, false, true, 0}),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.what); });
 
 TEST_F(SettingsPanelTest, EachToggleStoresItsSwitchAndSavesAtOnce) {
   Open();
@@ -218,8 +219,8 @@ TEST_F(SettingsPanelTest, TheContactWindowSendsTheMailLinkByteForByteAndCloses) 
       "mailto:" + MyConstants::CONTACT_EMAIL + "?subject=Main%20(Desktop)%20" + engine::Application::Get().version() +
       "&body=-%3e%20Enter%20your%20message%20here%20%3c-%0a%0a" + rule + "%0aDevice%20Model%3a%20" +
       Settings_PanelViewPresenter::MyEscapeURL(device.model()) + "%0aDevice%20Type%3a%20" +
-      engine::DeviceTypeName(device.type()) + "%0aOS%3a%20" + Settings_PanelViewPresenter::MyEscapeURL(device.operatingSystem()) +
-      "%0aLanguage%3a%20English%0a" + rule;
+      engine::DeviceTypeName(device.type()) + "%0aOS%3a%20" +
+      Settings_PanelViewPresenter::MyEscapeURL(device.operatingSystem()) + "%0aLanguage%3a%20English%0a" + rule;
   ASSERT_EQ(test.urls().urls().size(), 1u);
   EXPECT_EQ(test.urls().urls()[0], expected);
   EXPECT_FALSE(window->gameObject().activeSelf());
@@ -254,7 +255,8 @@ TEST_F(SettingsPanelTest, GoingToTheReviewPageEndsThePromptsForGood) {
   ASSERT_EQ(test.urls().urls().size(), 1u);
   EXPECT_EQ(test.urls().urls()[0], MyConstants::URL_STORE_QUORVEX_REVIEW);
   test.Restart(engine::TestRuntime::RestartMode::AfterCrash);
-  EXPECT_EQ(engine::Prefs::Get().GetInt(MyConstants::PP_ASK_FOR_REVIEW_NR), Settings_PanelViewPresenter::kReviewDoneCount);
+  EXPECT_EQ(engine::Prefs::Get().GetInt(MyConstants::PP_ASK_FOR_REVIEW_NR),
+            Settings_PanelViewPresenter::kReviewDoneCount);
 }
 
 TEST_F(SettingsPanelTest, TheOtherAppsPanelReplacesTheSettingsAndItsEntriesOpenTheirStorePages) {
@@ -265,11 +267,16 @@ TEST_F(SettingsPanelTest, TheOtherAppsPanelReplacesTheSettingsAndItsEntriesOpenT
   EXPECT_FALSE(panelObject->activeSelf());
   test.Step();  // the entries wire themselves when they start
 
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Wendra", MyConstants::URL_STORE_WENDRA}, {"wendra", ""}, {"Wendra ", ""},
-      {"Strimo", MyConstants::URL_STORE_STRIMO}, {"Tresqin", ""}, {"Pellow", MyConstants::URL_STORE_PELLOW},
-      {"Ombrel", MyConstants::URL_STORE_OMBREL}, {"Dravel", MyConstants::URL_STORE_DRAVEL},
-      {"Varnit", MyConstants::URL_STORE_VARNIT}, {"Vurnap", MyConstants::URL_STORE_VURNAP}};
+  const std::vector<std::pair<std::string, std::string>> expected = {{"Wendra", MyConstants::URL_STORE_WENDRA},
+                                                                     {"wendra", ""},
+                                                                     {"Wendra ", ""},
+                                                                     {"Strimo", MyConstants::URL_STORE_STRIMO},
+                                                                     {"Tresqin", ""},
+                                                                     {"Pellow", MyConstants::URL_STORE_PELLOW},
+                                                                     {"Ombrel", MyConstants::URL_STORE_OMBREL},
+                                                                     {"Dravel", MyConstants::URL_STORE_DRAVEL},
+                                                                     {"Varnit", MyConstants::URL_STORE_VARNIT},
+                                                                     {"Vurnap", MyConstants::URL_STORE_VURNAP}};
   for (const auto& [name, link] : expected) {
     test.urls().Clear();
     others.FindChild(name)->GetComponent<engine::Button>()->onClick.Invoke();

@@ -108,12 +108,13 @@ TEST_P(WebRequestFailureTest, FailsWithoutATexture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, WebRequestFailureTest,
-    ::testing::Values(FailureCase{"an error status", NotFound(), WebRequestResult::ProtocolError, 404},
-                      FailureCase{"not a picture", Text(), WebRequestResult::DataProcessingError, 200},
-                      FailureCase{"too large, length declared", Larger(true), WebRequestResult::DataProcessingError, 200},
-                      FailureCase{"too large, length not declared", Larger(false), WebRequestResult::DataProcessingError, 200},
-                      FailureCase{"too many pixels", Png(65, 64), WebRequestResult::DataProcessingError, 200},
-                      FailureCase{"too slow", Slow(), WebRequestResult::ConnectionError, 200}),
+    ::testing::Values(
+        FailureCase{"an error status", NotFound(), WebRequestResult::ProtocolError, 404},
+        FailureCase{"not a picture", Text(), WebRequestResult::DataProcessingError, 200},
+        FailureCase{"too large, length declared", Larger(true), WebRequestResult::DataProcessingError, 200},
+        FailureCase{"too large, length not declared", Larger(false), WebRequestResult::DataProcessingError, 200},
+        FailureCase{"too many pixels", Png(65, 64), WebRequestResult::DataProcessingError, 200},
+        FailureCase{"too slow", Slow(), WebRequestResult::ConnectionError, 200}),
     [](const ::testing::TestParamInfo<FailureCase>& info) {
       std::string name = info.param.what;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -148,7 +149,7 @@ TEST_F(WebRequestTest, OnlyHttpAndHttpsAddressesAreFetched) {
   toFile.headers = {{"Location", "file:///etc/passwd"}};
   server.Route("/to-file", toFile);
   for (const std::string& url : {std::string("file:///etc/passwd"), std::string("ftp://127.0.0.1/icon.png"),
-                                std::string("/etc/passwd"), std::string(""), server.Url("/to-file")}) {
+                                 std::string("/etc/passwd"), std::string(""), server.Url("/to-file")}) {
     const auto operation = web.GetTexture(url);
     Finish(*operation);
     EXPECT_NE(operation->result(), WebRequestResult::Success) << url;
