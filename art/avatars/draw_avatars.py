@@ -356,8 +356,20 @@ def avatar_svg(digit, kind, style, hair_name, accessory, top, top_colour, backdr
     ])
 
 
+def check_pipeline_tones(repository):
+    """Stops when the content pipeline's tones differ from the ones drawn here."""
+    catalogue = repository / "tools" / "content" / "quorvex_art" / "catalogue.py"
+    if not catalogue.exists():
+        return
+    names = {}
+    exec(compile(catalogue.read_text(encoding="utf-8"), str(catalogue), "exec"), names)
+    if [tuple(t) for t in names["SKIN_TONES"]] != SKIN_TONES:
+        raise SystemExit("%s has other skin tones than SKIN_TONES here: copy them over" % catalogue)
+
+
 def main():
     folder = Path(__file__).resolve().parent
+    check_pipeline_tones(folder.parent.parent)
     for avatar in AVATARS:
         digit, kind = avatar[:2]
         (folder / ("Avatar_%d_%d.svg" % (digit, kind))).write_text(avatar_svg(*avatar), encoding="utf-8")
