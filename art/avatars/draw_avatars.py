@@ -13,20 +13,17 @@ Run it after changing the drawing; the build renders the SVGs it writes:
     python3 art/avatars/draw_avatars.py
 """
 
+import sys
 from pathlib import Path
 
 SIZE = 256
 CENTRE = SIZE / 2
 RADIUS = 124
 
-# The pipeline's skin tones by skin variant 0-4: the tone and its shade.
-SKIN_TONES = [
-    ("#F7D7C4", "#E4B9A1"),
-    ("#EDBF9D", "#D8A47F"),
-    ("#D39E74", "#B9835A"),
-    ("#A8734D", "#8C5C3A"),
-    ("#6F4A32", "#593A26"),
-]
+# The skin tones by skin variant 0-4 (the tone and its shade), taken from the
+# content pipeline so that avatars and body pictures share them.
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "content"))
+from quorvex_art.catalogue import SKIN_TONES  # noqa: E402
 
 HAIR = {
     "black": "#2A2228",
@@ -356,20 +353,8 @@ def avatar_svg(digit, kind, style, hair_name, accessory, top, top_colour, backdr
     ])
 
 
-def check_pipeline_tones(repository):
-    """Stops when the content pipeline's tones differ from the ones drawn here."""
-    catalogue = repository / "tools" / "content" / "quorvex_art" / "catalogue.py"
-    if not catalogue.exists():
-        return
-    names = {}
-    exec(compile(catalogue.read_text(encoding="utf-8"), str(catalogue), "exec"), names)
-    if [tuple(t) for t in names["SKIN_TONES"]] != SKIN_TONES:
-        raise SystemExit("%s has other skin tones than SKIN_TONES here: copy them over" % catalogue)
-
-
 def main():
     folder = Path(__file__).resolve().parent
-    check_pipeline_tones(folder.parent.parent)
     for avatar in AVATARS:
         digit, kind = avatar[:2]
         (folder / ("Avatar_%d_%d.svg" % (digit, kind))).write_text(avatar_svg(*avatar), encoding="utf-8")
