@@ -160,5 +160,21 @@ TEST(ShippedTopics, TheBuildAssemblesTheOrganAndBrainTopics) {
   }
 }
 
+// The skeleton's girl and boy scenes both come from one drawing: it must ship
+// with a back view and boy front pictures of their own (the boy's pelvis).
+TEST(ShippedTopics, TheSkeletonShipsWithABackViewAndBoyPictures) {
+  const std::vector<std::string> shipped = ShippedTopics();
+  ASSERT_NE(std::find(shipped.begin(), shipped.end(), "Skeletal_System"), shipped.end());
+  std::vector<std::string> errors;
+  const TopicContent skeleton =
+      TopicContent::Parse(ReadText(kContent / "topics" / "Skeletal_System" / TopicContent::kFileName), errors);
+  for (const std::string& error : errors) ADD_FAILURE() << error;
+  EXPECT_EQ(skeleton.backPictures.size(), 5u);
+  ASSERT_EQ(skeleton.frontBoyPictures.size(), skeleton.frontPictures.size());
+  for (std::size_t i = 0; i < skeleton.frontPictures.size(); ++i) {
+    EXPECT_NE(skeleton.frontBoyPictures[i], skeleton.frontPictures[i]) << "avatar number " << i;
+  }
+}
+
 }  // namespace
 }  // namespace quorvex
