@@ -153,7 +153,7 @@ GameObject& BuildReviewPanel(GameObject& canvas, Settings_PanelViewPresenter& se
                                ButtonStyle::Neutral()),
        root);
   engine::Button& rate = MenuWidgets::TermButton("RateNow", panel, {bottom, bottom, bottom, {x, kInset}, buttonSize},
-                                                 kRateNowTerm, ButtonStyle::Primary(), "star");
+                                                 kRateNowTerm, ButtonStyle::Primary());
   MenuWidgets::Bind(rate, [presenter = Ref<Settings_PanelViewPresenter>(settings)] {
     if (presenter) presenter->GoReviewApp();
   });
