@@ -1,5 +1,6 @@
 #include "scenes/PanelsBuilder.h"
 
+#include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -8,8 +9,10 @@
 #include "quiz/AllNoneController.h"
 #include "quiz/GameConfigController.h"
 #include "quiz/GameController.h"
-#include "quiz/Score_PanelViewPresenter.h"
+#include "quiz/GameSceneNames.h"
+#include "scenes/GamePalette.h"
 #include "scenes/InterfaceFactory.h"
+#include "scenes/PanelStyle.h"
 
 namespace quorvex {
 namespace {
@@ -18,68 +21,107 @@ using engine::Color;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
+using Layout = GameSceneLayout;
 
-constexpr Vector2 kReferenceResolution{1280.0f, 720.0f};
-constexpr float kMatchWidthOrHeight = 0.5f;
-
-constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr float kBackButtonSize = 56.0f;
+constexpr float kToggleRowHeight = 56.0f;
+constexpr float kBigButtonHeight = 72.0f;
+constexpr float kButtonHeight = 56.0f;
+constexpr float kCountsHeight = 60.0f;
+constexpr float kCountsGap = 12.0f;
 
-constexpr Color kPanelColor{1.0f, 1.0f, 1.0f, 0.9f};
-constexpr Color kRowColor{0.9f, 0.9f, 0.9f, 1.0f};
-constexpr Color kMarkColor{0.2f, 0.2f, 0.2f, 1.0f};
+constexpr Vector2 kRowSize{700.0f, 48.0f};
+constexpr float kRowSpacing = 6.0f;
+constexpr float kListTop = 96.0f;
 
-constexpr Vector2 kButtonSize{200.0f, 60.0f};
-constexpr Vector2 kRowSize{700.0f, 44.0f};
-constexpr float kRowSpacing = 4.0f;
-constexpr int kTitleFontSize = 32;
-constexpr int kToFindFontSize = 28;
-
-// A scene binding of a button: persistent, copied with the scene.
-template <class Fn>
-void Bind(engine::Button& button, Fn fn) {
-  button.onClick.AddPersistentListener(std::move(fn));
+void BuildTitleBar(PanelObjects& made, GameObject& canvas, const GameSceneLayout& layout) {
+  GameObject& bar = InterfaceFactory::ImageObject("TitleBar", canvas, layout.titleBar, GamePalette::kTitleBar).gameObject();
+  made.titleText = &InterfaceFactory::TextObject("Title", bar, Placement::Fill(), "", PanelStyle::kTitleFontSize);
+  made.titleText->color = GamePalette::kTextOnColour;
+  const float inset = (Layout::kTitleBarHeight - kBackButtonSize) * 0.5f;
+  made.titleBack = &InterfaceFactory::ButtonObject(
+      "BtnTitleBack", bar, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {Layout::kMargin - inset, 0.0f}, {kBackButtonSize, kBackButtonSize}},
+      PanelStyle::kBackArrow);
+  PanelStyle::Tint(*made.titleBack, GamePalette::kStudyBand, GamePalette::kTextOnColour);
 }
 
-engine::Text& CountLabel(const std::string& name, GameObject& parent, Vector2 position) {
-  return InterfaceFactory::TextObject(name, parent, Placement::At({0.5f, 0.5f}, position, {120.0f, 40.0f}), "");
-}
-
-void BuildStartPanel(PanelObjects& made, GameObject& canvas, GameController& controller) {
-  GameObject& panel = InterfaceFactory::ImageObject("StartPanel", canvas,
-                                                    {kBottom, kBottom, {0.5f, 0.0f}, {0.0f, 20.0f}, {940.0f, 220.0f}},
-                                                    kPanelColor)
+void BuildToFindPanel(PanelObjects& made, GameObject& canvas, const GameSceneLayout& layout) {
+  // The holder is where the panel rests; the panel itself sits at anchored y 0
+  // in it and slides up out of view and back.
+  GameObject& holder = InterfaceFactory::Rect("ToFindHolder", canvas, layout.toFind);
+  GameObject& panel = InterfaceFactory::ImageObject(
+                          "ToFindPanel", holder, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, Layout::kToFindHeight}},
+                          GamePalette::kPanel)
                           .gameObject();
+  panel.tag = GameSceneNames::kToFindPanelTag;
+  made.text2Find = &InterfaceFactory::TextObject("Text2Find", panel, Placement::Fill(Layout::kGap), "", PanelStyle::kToFindFontSize);
+  made.text2Find->color = GamePalette::kText;
+}
+
+void BuildCounts(GameObject& panel, float fromTop) {
+  GameObject& counts = InterfaceFactory::Rect("Counts", panel, Layout::Strip(fromTop, kCountsHeight));
+  const struct {
+    const char* term;
+    const std::string* label;
+  } columns[] = {{"Basic", &GameSceneNames::kBasicCount},
+                 {"Advanced", &GameSceneNames::kAdvancedCount},
+                 {"Off", &GameSceneNames::kRemovedCount}};
+  const int count = static_cast<int>(std::size(columns));
+  for (int i = 0; i < count; ++i) {
+    GameObject& cell = InterfaceFactory::Rect(std::string("Count") + columns[i].term, counts, Layout::Cell(i, count, kCountsGap));
+    engine::Text& number = InterfaceFactory::TextObject(*columns[i].label, cell, {{0.0f, 0.4f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}},
+                                                        "", PanelStyle::kHeadingFontSize);
+    number.color = GamePalette::kText;
+    engine::Text& caption = InterfaceFactory::TextObject("Caption", cell, {{0.0f, 0.0f}, {1.0f, 0.4f}, {0.5f, 0.5f}, {}, {}},
+                                                         PanelStyle::Term(columns[i].term), PanelStyle::kSmallFontSize);
+    caption.color = GamePalette::kMutedText;
+  }
+}
+
+void BuildStartPanel(PanelObjects& made, GameObject& side, GameController& controller) {
+  GameObject& panel = InterfaceFactory::ImageObject("StartPanel", side, Placement::Fill(), Color::Clear()).gameObject();
   made.startPanel = &panel;
   const Ref<GameController> gc(controller);
   const Ref<GameObject> self(panel);
 
-  engine::Button& play = InterfaceFactory::ButtonObject("BtnPlay", panel, Placement::At({0.5f, 0.5f}, {-340.0f, 50.0f}, kButtonSize), "Play");
-  Bind(play, [gc, self] {
-    if (gc) gc->StartGame(false);
-    if (self) self->SetActive(false);
-  });
-  engine::Button& study = InterfaceFactory::ButtonObject("BtnStudy", panel, Placement::At({0.5f, 0.5f}, {-120.0f, 50.0f}, kButtonSize), "Study");
-  Bind(study, [gc, self] {
-    if (gc) gc->StartGame(true);
-    if (self) self->SetActive(false);
-  });
-
-  GameObject& levels = InterfaceFactory::Rect("LevelToggles", panel, Placement::At({0.5f, 0.5f}, {220.0f, 50.0f}, {440.0f, 60.0f}));
+  float top = 0.0f;
+  GameObject& levels = InterfaceFactory::Rect("LevelToggles", panel, Layout::Strip(top, kToggleRowHeight));
   auto& group = levels.AddComponent<engine::ToggleGroup>();
-  engine::Toggle& basic = InterfaceFactory::ToggleObject("BtnBasic", levels, Placement::At({0.5f, 0.5f}, {-110.0f, 0.0f}, kButtonSize), "Basic", false);
-  engine::Toggle& advanced = InterfaceFactory::ToggleObject("BtnAdvanced", levels, Placement::At({0.5f, 0.5f}, {110.0f, 0.0f}, kButtonSize), "Advanced", true);
+  engine::Toggle& basic = InterfaceFactory::ToggleObject("BtnBasic", levels, Layout::Cell(0, 2, Layout::kGap),
+                                                         PanelStyle::Term("Basic"), false);
+  engine::Toggle& advanced = InterfaceFactory::ToggleObject("BtnAdvanced", levels, Layout::Cell(1, 2, Layout::kGap),
+                                                            PanelStyle::Term("Advanced"), true);
   basic.SetGroup(&group);
   advanced.SetGroup(&group);
   made.btnBasic = &basic.gameObject();
   made.btnAdvanced = &advanced.gameObject();
   made.basicLevelToggle = &basic;
+  top += kToggleRowHeight + Layout::kGap;
 
-  CountLabel("Basic Nr", panel, {-110.0f, -50.0f});
-  CountLabel("Advanced Nr", panel, {110.0f, -50.0f});
-  CountLabel("Removed Sections Nr", panel, {330.0f, -50.0f});
+  engine::Button& play =
+      InterfaceFactory::ButtonObject("BtnPlay", panel, Layout::Strip(top, kBigButtonHeight), PanelStyle::Term("Play"));
+  PanelStyle::Tint(play, GamePalette::kPrimary, GamePalette::kTextOnColour);
+  PanelStyle::Bind(play, [gc, self] {
+    if (gc) gc->StartGame(false);
+    if (self) self->SetActive(false);
+  });
+  top += kBigButtonHeight + Layout::kGap;
+
+  engine::Button& study =
+      InterfaceFactory::ButtonObject("BtnStudy", panel, Layout::Strip(top, kBigButtonHeight), PanelStyle::Term("Study"));
+  PanelStyle::Tint(study, GamePalette::kStudy, GamePalette::kTextOnColour);
+  PanelStyle::Bind(study, [gc, self] {
+    if (gc) gc->StartGame(true);
+    if (self) self->SetActive(false);
+  });
+  top += kBigButtonHeight + Layout::kGap;
+
+  engine::Button& sections =
+      InterfaceFactory::ButtonObject("BtnSections", panel, Layout::Strip(top, kButtonHeight), PanelStyle::Term("Parts"));
+  PanelStyle::Tint(sections, GamePalette::kNeutral, GamePalette::kNeutralText);
+  top += kButtonHeight + kCountsGap;
+  BuildCounts(panel, top);
 }
 
 // The row that the list clones once per section: a toggle on the row with
@@ -87,9 +129,15 @@ void BuildStartPanel(PanelObjects& made, GameObject& canvas, GameController& con
 GameObject& BuildRowTemplate(GameObject& holder, GameController& controller) {
   engine::Toggle& toggle = InterfaceFactory::ToggleObject("SectionItem", holder, Placement::At({0.0f, 1.0f}, {}, kRowSize), "", true);
   GameObject& row = toggle.gameObject();
-  row.GetComponent<engine::Image>()->color = kRowColor;
-  InterfaceFactory::TextObject("sectionName", row, {{0.0f, 0.0f}, {0.7f, 1.0f}, {0.5f, 0.5f}, {20.0f, 0.0f}, {-40.0f, 0.0f}}, "");
-  InterfaceFactory::TextObject("levelName", row, {{0.7f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}, "");
+  row.GetComponent<engine::Image>()->color = GamePalette::kNeutral;
+  engine::Text& name = InterfaceFactory::TextObject(GameSceneNames::kRowSectionName, row,
+                                                    {{0.0f, 0.0f}, {0.7f, 1.0f}, {0.5f, 0.5f}, {28.0f, 0.0f}, {-56.0f, 0.0f}}, "",
+                                                    PanelStyle::kBodyFontSize);
+  name.alignment = engine::TextAnchor::MiddleLeft;
+  name.color = GamePalette::kText;
+  engine::Text& level = InterfaceFactory::TextObject(GameSceneNames::kRowLevelName, row,
+                                                     {{0.7f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}, "", PanelStyle::kSmallFontSize);
+  level.color = GamePalette::kMutedText;
   toggle.onValueChanged.AddPersistentListener([gc = Ref<GameController>(controller), self = Ref<GameObject>(row)](bool) {
     if (gc && self) gc->SectionItemChanged(*self);
   });
@@ -97,14 +145,21 @@ GameObject& BuildRowTemplate(GameObject& holder, GameController& controller) {
 }
 
 void BuildConfigPanel(PanelObjects& made, GameObject& canvas, GameController& controller, std::size_t sectionCount) {
-  GameObject& panel = InterfaceFactory::ImageObject("ConfigPanel", canvas, Placement::Fill(40.0f), kPanelColor).gameObject();
-  made.configText = &InterfaceFactory::TextObject("ConfigText", panel, {kTop, kTop, {0.5f, 1.0f}, {0.0f, -10.0f}, {800.0f, 50.0f}}, "", kTitleFontSize);
-  engine::Button& back = InterfaceFactory::ButtonObject("BtnBack", panel, {kTopLeft, kTopLeft, {0.0f, 1.0f}, {10.0f, -10.0f}, kButtonSize}, "Back");
+  GameObject& dim = InterfaceFactory::ImageObject("ConfigPanel", canvas, Placement::Fill(), GamePalette::kDim).gameObject();
+  GameObject& card = InterfaceFactory::ImageObject("Card", dim, Placement::Fill(Layout::kMargin), GamePalette::kPanel).gameObject();
+  made.configText = &InterfaceFactory::TextObject("ConfigText", card, Layout::Strip(Layout::kGap, 56.0f, 96.0f), "",
+                                                  PanelStyle::kHeadingFontSize);
+  made.configText->color = GamePalette::kText;
+  engine::Button& back = InterfaceFactory::ButtonObject(
+      "BtnBack", card, {kTopLeft, kTopLeft, {0.0f, 1.0f}, {Layout::kGap, -Layout::kGap}, {160.0f, kButtonHeight}},
+      PanelStyle::Term("Back"));
+  PanelStyle::Tint(back, GamePalette::kNeutral, GamePalette::kNeutralText);
 
-  GameObject& scroll = InterfaceFactory::Rect("SectionsScroll", panel, {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -35.0f}, {kRowSize.x, -90.0f}});
+  GameObject& scroll = InterfaceFactory::Rect(
+      "SectionsScroll", card, {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -kListTop * 0.5f}, {kRowSize.x, -kListTop - Layout::kGap}});
   GameObject& viewport = InterfaceFactory::ImageObject("Viewport", scroll, Placement::Fill(), Color::Clear()).gameObject();
   const float listHeight = static_cast<float>(sectionCount + 1) * (kRowSize.y + kRowSpacing);
-  GameObject& list = InterfaceFactory::Rect("SectionsListPanel", viewport, {kTop, kTop, {0.5f, 1.0f}, {}, {kRowSize.x, listHeight}});
+  GameObject& list = InterfaceFactory::Rect("SectionsListPanel", viewport, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {kRowSize.x, listHeight}});
   auto& grid = list.AddComponent<engine::GridLayoutGroup>();
   grid.cellSize = kRowSize;
   grid.spacing = {0.0f, kRowSpacing};
@@ -116,65 +171,64 @@ void BuildConfigPanel(PanelObjects& made, GameObject& canvas, GameController& co
   scrolling.horizontal = false;
   made.sectionsListPanel = &list;
 
-  engine::Button& allNoneButton = InterfaceFactory::ButtonObject(AllNoneController::kAllNoneRowName, list, Placement::At({0.0f, 1.0f}, {}, kRowSize), "All / None");
+  engine::Button& allNoneButton = InterfaceFactory::ButtonObject(GameSceneNames::kAllNoneRow, list, Placement::At({0.0f, 1.0f}, {}, kRowSize),
+                                                                 PanelStyle::Term("All / none"));
+  PanelStyle::Tint(allNoneButton, GamePalette::kNeutralBand, GamePalette::kNeutralText);
   GameObject& allNoneRow = allNoneButton.gameObject();
   auto& allNone = allNoneRow.AddComponent<AllNoneController>();
-  const Placement markPlace{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {20.0f, 0.0f}, {24.0f, 24.0f}};
-  engine::Image& check = InterfaceFactory::ImageObject("CheckImage", allNoneRow, markPlace, kMarkColor);
-  engine::Image& dash = InterfaceFactory::ImageObject("DashImage", allNoneRow, {markPlace.anchorMin, markPlace.anchorMax, markPlace.pivot, markPlace.position, {24.0f, 6.0f}}, kMarkColor);
+  const Placement markPlace{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {28.0f, 0.0f}, {24.0f, 24.0f}};
+  engine::Image& check = InterfaceFactory::ImageObject("CheckImage", allNoneRow, markPlace, GamePalette::kPrimary);
+  engine::Image& dash = InterfaceFactory::ImageObject(
+      "DashImage", allNoneRow, {markPlace.anchorMin, markPlace.anchorMax, markPlace.pivot, markPlace.position, {24.0f, 6.0f}},
+      GamePalette::kNeutralText);
   check.raycastTarget = false;
   dash.raycastTarget = false;
   allNone.checkImage = check.gameObject();
   allNone.dashImage = dash.gameObject();
-  Bind(allNoneButton, [toggle = Ref<AllNoneController>(allNone)] {
+  PanelStyle::Bind(allNoneButton, [toggle = Ref<AllNoneController>(allNone)] {
     if (toggle) toggle->ClickOnButton();
   });
   made.allNone = &allNone;
 
   // The template waits in a hidden holder; its clones are active under the list.
-  GameObject& templates = InterfaceFactory::Rect("Templates", panel, Placement::Fill());
+  GameObject& templates = InterfaceFactory::Rect("Templates", card, Placement::Fill());
   made.sectionItemTemplate = &BuildRowTemplate(templates, controller);
   templates.SetActive(false);
 
-  auto& config = panel.AddComponent<GameConfigController>();
+  auto& config = dim.AddComponent<GameConfigController>();
   config.backButton = back;
   config.startPanel = *made.startPanel;
   config.gameController = controller;
   made.configPanel = &config;
-  panel.SetActive(false);
+  dim.SetActive(false);
 }
 
 }  // namespace
 
-PanelObjects PanelsBuilder::Build(GameController& controller, std::size_t sectionCount) {
+PanelObjects PanelsBuilder::Build(GameController& controller, std::size_t sectionCount, const GameSceneLayout& layout) {
   if (engine::EventSystem::current() == nullptr) GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   GameObject& canvas = GameObject::CreateWith<engine::RectTransform>("Canvas");
   canvas.layer = engine::kLayerUI;
   canvas.AddComponent<engine::Canvas>().sortingOrder = 1;
   auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
   scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = kReferenceResolution;
-  scaler.matchWidthOrHeight = kMatchWidthOrHeight;
+  scaler.referenceResolution = GameSceneLayout::kReferenceResolution;
+  scaler.matchWidthOrHeight = GameSceneLayout::kMatchWidthOrHeight;
 
   PanelObjects made;
-  made.titleText = &InterfaceFactory::TextObject("Title", canvas, {kTopLeft, kTopLeft, {0.0f, 1.0f}, {20.0f, -10.0f}, {500.0f, 50.0f}}, "", kTitleFontSize);
-
-  GameObject& toFind = InterfaceFactory::ImageObject("ToFindPanel", canvas, {kTop, kTop, {0.5f, 1.0f}, {}, {600.0f, 80.0f}}, kPanelColor).gameObject();
-  toFind.tag = "ToFindPanel";
-  made.text2Find = &InterfaceFactory::TextObject("Text2Find", toFind, Placement::Fill(), "", kToFindFontSize);
-
-  BuildStartPanel(made, canvas, controller);
+  // In drawing order: the to-find panel slides out under the title bar.
+  BuildToFindPanel(made, canvas, layout);
+  GameObject& side = InterfaceFactory::Rect("SidePanel", canvas, layout.side);
+  BuildStartPanel(made, side, controller);
+  PlayPanelsBuilder::Build(made, controller, side, layout);
+  BuildTitleBar(made, canvas, layout);
   BuildConfigPanel(made, canvas, controller, sectionCount);
 
-  engine::Button& sections = InterfaceFactory::ButtonObject("BtnSections", *made.startPanel, Placement::At({0.5f, 0.5f}, {-340.0f, -50.0f}, kButtonSize), "Sections");
-  Bind(sections, [config = Ref<GameConfigController>(*made.configPanel), start = Ref<GameObject>(*made.startPanel)] {
+  engine::Button& sections = *made.startPanel->FindChild("BtnSections")->GetComponent<engine::Button>();
+  PanelStyle::Bind(sections, [config = Ref<GameConfigController>(*made.configPanel), start = Ref<GameObject>(*made.startPanel)] {
     if (config) config->Setup();
     if (start) start->SetActive(false);
   });
-
-  GameObject& score = InterfaceFactory::Rect("ScorePanel", canvas, {kTopRight, kTopRight, {1.0f, 1.0f}, {-20.0f, -10.0f}, {300.0f, 60.0f}});
-  made.scorePanel = &score.AddComponent<Score_PanelViewPresenter>();
-  made.imageFrontBack1 = &InterfaceFactory::ImageObject("ImageFrontBack1", canvas, {kTopRight, kTopRight, {1.0f, 1.0f}, {-20.0f, -80.0f}, {60.0f, 60.0f}}, Color::White());
   return made;
 }
 
