@@ -69,8 +69,9 @@ constexpr float kFailSeconds = 0.6f;
 constexpr float kHintParticlesPerUnit = 16.0f;
 
 // Confetti: bursts of a few colours over the picture when a game ends.
-constexpr int kConfettiPerColour = 24;
-constexpr float kConfettiSpeed = 4.5f;
+constexpr int kConfettiPerBurst = 9;
+// Bursts of each colour at a few speeds, so that the pieces fill the view rather than ring it.
+constexpr std::array<float, 3> kConfettiSpeeds = {2.2f, 3.6f, 5.0f};
 constexpr float kConfettiLifetime = 1.4f;
 constexpr float kConfettiSize = 0.22f;
 constexpr std::array<Color, 5> kConfettiColours = {GamePalette::kPrimary, GamePalette::kStudy, GamePalette::kHint,
@@ -228,18 +229,21 @@ void MakeHintEffect(const std::shared_ptr<engine::Sprite>& sprite) {
 // Hidden until a game ends; showing it bursts every colour at once.
 GameObject& MakeConfetti(const std::shared_ptr<engine::Sprite>& sprite) {
   GameObject& panel = GameObject::Create("ConfettiPanel");
-  for (std::size_t i = 0; i < kConfettiColours.size(); ++i) {
-    GameObject& burst = GameObject::Create("Confetti" + std::to_string(i + 1), &panel);
-    auto& particles = burst.AddComponent<engine::ParticleSystem>();
-    particles.playOnEnable = true;
-    particles.sprite = sprite;
-    particles.startColor = kConfettiColours[i];
-    particles.burstCount = kConfettiPerColour;
-    particles.startSpeed = kConfettiSpeed * (0.7f + 0.1f * static_cast<float>(i));
-    particles.startLifetime = kConfettiLifetime;
-    particles.startSize = kConfettiSize;
-    particles.duration = kConfettiLifetime;
-    particles.sortingOrder = kEffectOrder;
+  int made = 0;
+  for (const Color colour : kConfettiColours) {
+    for (const float speed : kConfettiSpeeds) {
+      GameObject& burst = GameObject::Create("Confetti" + std::to_string(++made), &panel);
+      auto& particles = burst.AddComponent<engine::ParticleSystem>();
+      particles.playOnEnable = true;
+      particles.sprite = sprite;
+      particles.startColor = colour;
+      particles.burstCount = kConfettiPerBurst;
+      particles.startSpeed = speed;
+      particles.startLifetime = kConfettiLifetime;
+      particles.startSize = kConfettiSize;
+      particles.duration = kConfettiLifetime;
+      particles.sortingOrder = kEffectOrder;
+    }
   }
   panel.SetActive(false);
   return panel;
