@@ -35,6 +35,23 @@ function(quorvex_render_svgs source_dir dest_subdir)
   set_property(GLOBAL APPEND PROPERTY QUORVEX_CONTENT_STEPS ${step})
 endfunction()
 
+# quorvex_copy_art(SOURCE DEST_SUBDIR)
+# Copies one file that goes with the rendered pictures (the cutting sheet of
+# the interface sprites, say) to <content>/DEST_SUBDIR/, again when it changes.
+function(quorvex_copy_art source dest_subdir)
+  get_filename_component(name "${source}" NAME)
+  set(output "${QUORVEX_CONTENT_DIR}/${dest_subdir}/${name}")
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${source}" "${output}"
+    DEPENDS "${source}"
+    COMMENT "Copying ${dest_subdir}/${name}"
+    VERBATIM)
+  string(MAKE_C_IDENTIFIER "quorvex_copy_${dest_subdir}_${name}" step)
+  add_custom_target(${step} DEPENDS "${output}")
+  set_property(GLOBAL APPEND PROPERTY QUORVEX_CONTENT_STEPS ${step})
+endfunction()
+
 # Call after every rendering step is declared.
 function(quorvex_content_target)
   get_property(steps GLOBAL PROPERTY QUORVEX_CONTENT_STEPS)

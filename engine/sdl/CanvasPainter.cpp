@@ -2,6 +2,7 @@
 
 #include "engine/sdl/SpriteQuad.h"
 #include "engine/sdl/UiClip.h"
+#include "engine/ui/DropShadow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/Text.h"
@@ -27,18 +28,28 @@ void CanvasPainter::DrawGraphic(const GraphicDrawItem& item) {
 }
 
 void CanvasPainter::DrawImage(const Image& image, const GraphicDrawItem& item) {
+  for (const auto& component : image.gameObject().components()) {
+    const auto* shadow = dynamic_cast<const DropShadow*>(component.get());
+    if (shadow != nullptr && shadow->enabled()) {
+      DrawTriangles(shadow->Triangles(image), shadow->SpriteUnder(image).get(), shadow->ColorUnder(image), item);
+    }
+  }
+  DrawTriangles(ImageGeometry::Triangles(image), image.sprite.get(), item.color, item);
+}
+
+void CanvasPainter::DrawTriangles(const std::vector<UiVertex>& triangles, const Sprite* sprite, Color color,
+                                  const GraphicDrawItem& item) {
   SDL_Texture* texture = nullptr;
-  if (image.sprite) {
+  if (sprite != nullptr) {
     // A sprite without a texture is a shape only and shows nothing.
-    texture = textures_.Get(image.sprite->texture());
+    texture = textures_.Get(sprite->texture());
     if (texture == nullptr) return;
   }
   vertices_.clear();
-  for (const UiVertex& vertex : ImageGeometry::Triangles(image)) {
-    vertices_.push_back({item.localToScreen.Map(vertex.position),
-                         image.sprite ? SpriteUv(*image.sprite, vertex.uv) : vertex.uv});
+  for (const UiVertex& vertex : triangles) {
+    vertices_.push_back({item.localToScreen.Map(vertex.position), sprite != nullptr ? SpriteUv(*sprite, vertex.uv) : vertex.uv});
   }
-  painter_->DrawTriangles(vertices_, texture, item.color);
+  painter_->DrawTriangles(vertices_, texture, color);
 }
 
 }  // namespace engine::sdl

@@ -9,6 +9,8 @@
 
 namespace engine {
 class Image;
+class Sprite;
+struct UiVertex;
 }
 
 namespace engine::sdl {
@@ -27,6 +29,9 @@ class CanvasPainter final : public CanvasDrawVisitor {
 
  private:
   void DrawImage(const Image& image, const GraphicDrawItem& item);
+  // Triangles in the graphic's local space, sampling `sprite` (none: filled with the colour).
+  void DrawTriangles(const std::vector<UiVertex>& triangles, const Sprite* sprite, Color color,
+                     const GraphicDrawItem& item);
 
   TextureCache& textures_;
   TextPainter texts_;

@@ -12,6 +12,10 @@ constexpr float kUprightTolerance = 1e-3f;
 
 bool Same(float a, float b) { return std::fabs(a - b) <= kUprightTolerance; }
 
+bool SameVertex(const ScreenVertex& a, const ScreenVertex& b) {
+  return Same(a.position.x, b.position.x) && Same(a.position.y, b.position.y) && a.uv == b.uv;
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(Color color) {
@@ -34,10 +38,33 @@ void ScreenPainter::DrawTriangles(std::span<const ScreenVertex> vertices, SDL_Te
   const SDL_Color color = ToSdlColor(tint);
   if (color.a == 0) return;
   buffer_.clear();
-  for (const ScreenVertex& vertex : vertices) {
-    buffer_.push_back({ToSdl(vertex.position), color, {vertex.uv.x, vertex.uv.y}});
+  auto flush = [&] {
+    if (buffer_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, buffer_.data(), static_cast<int>(buffer_.size()), nullptr, 0);
+    buffer_.clear();
+  };
+  std::size_t i = 0;
+  while (i + 3 <= vertices.size()) {
+    // Two triangles that make an upright rectangle (lower-left, upper-left,
+    // upper-right; lower-left, upper-right, lower-right) are copied as one:
+    // renderers stretch rectangles exactly, where large stretched triangles
+    // lose precision.
+    if (i + 6 <= vertices.size() && SameVertex(vertices[i], vertices[i + 3]) && SameVertex(vertices[i + 2], vertices[i + 4])) {
+      const std::array<Vector2, 4> corners{vertices[i].position, vertices[i + 1].position, vertices[i + 2].position,
+                                           vertices[i + 5].position};
+      const std::array<Vector2, 4> uvs{vertices[i].uv, vertices[i + 1].uv, vertices[i + 2].uv, vertices[i + 5].uv};
+      flush();
+      if (DrawUprightQuad(corners, uvs, texture, color)) {
+        i += 6;
+        continue;
+      }
+    }
+    for (std::size_t k = i; k < i + 3; ++k) {
+      buffer_.push_back({ToSdl(vertices[k].position), color, {vertices[k].uv.x, vertices[k].uv.y}});
+    }
+    i += 3;
   }
-  SDL_RenderGeometry(renderer_, texture, buffer_.data(), static_cast<int>(buffer_.size()), nullptr, 0);
+  flush();
 }
 
 void ScreenPainter::DrawQuad(const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs,
@@ -70,6 +97,13 @@ bool ScreenPainter::DrawUprightQuad(const std::array<Vector2, 4>& corners, const
     if (atRight && atBottom) bottomRight = i;
   }
   if (topLeft < 0 || topRight < 0 || bottomRight < 0 || right - left <= 0.0f || top - bottom <= 0.0f) return false;
+  // On whole pixels, so that rectangles sharing an edge (the patches of a
+  // sliced image) neither leave a gap nor overlap.
+  left = std::round(left);
+  right = std::round(right);
+  bottom = std::round(bottom);
+  top = std::round(top);
+  if (right <= left || top <= bottom) return true;  // less than a pixel: nothing shows
   const SDL_FRect target{left, static_cast<float>(screenHeight_) - top, right - left, top - bottom};
   if (texture == nullptr) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);

@@ -30,7 +30,9 @@ class ScreenPainter {
   int screenHeight() const { return screenHeight_; }
 
   void Clear(Color color);
-  // Triangles, three vertices each, tinted by `tint`; without a texture they are filled with the tint.
+  // Triangles, three vertices each, tinted by `tint`; without a texture they
+  // are filled with the tint. Pairs that form an upright rectangle are copied
+  // as rectangles.
   void DrawTriangles(std::span<const ScreenVertex> vertices, SDL_Texture* texture, Color tint);
   // A quad of corners in order around it (lower-left, upper-left, upper-right, lower-right).
   void DrawQuad(const std::array<Vector2, 4>& corners, const std::array<Vector2, 4>& uvs, SDL_Texture* texture,

@@ -9,6 +9,8 @@
 #include "engine/services/Application.h"
 #include "engine/services/Audio.h"
 
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
@@ -88,6 +90,12 @@ void SdlBackend::Run() {
     parts_->pacer.WaitForNextFrame(runtime_.time().targetFrameRate());
   }
   runtime_.RaiseQuit();
+}
+
+void SdlBackend::SetWindowSize(int width, int height) {
+  SDL_Window* window = parts_->target->window();
+  if (window == nullptr) throw std::logic_error("An offscreen drawing area cannot be resized");
+  SDL_SetWindowSize(window, width, height);
 }
 
 FrameCapture SdlBackend::Capture() const { return parts_->target->Capture(); }

@@ -42,6 +42,12 @@ class SdlBackend {
   // Handles the waiting window and input events only.
   void PumpEvents();
 
+  // Resizes the window as the user dragging its border would: the game hears
+  // of it through the window's size-change event at the next pump, and the
+  // screen, the canvases and the layout follow, as on a phone turning.
+  // Windowed only (std::logic_error offscreen).
+  void SetWindowSize(int width, int height);
+
   // The last frame drawn. Offscreen only (std::logic_error otherwise).
   FrameCapture Capture() const;
   // The SDL renderer in use ("software", "opengl", ...).

@@ -69,6 +69,10 @@ bool CanvasUpdateRegistry::IsRegisteredForGraphicRebuild(const ICanvasElement& e
 
 void CanvasUpdateRegistry::PerformUpdate() {
   CollectInterfaceObjects();
+  // Rectangles new to the layout step compare with their size as it begins.
+  for (const Ref<RectTransform>& ref : rects_) {
+    if (RectTransform* rect = ref.Get()) rect->RecordSizeIfUnseen();
+  }
   for (const Ref<Canvas>& ref : rootCanvases_) {
     Canvas* canvas = ref.Get();
     if (canvas == nullptr) continue;

@@ -22,9 +22,11 @@ class RectTransform;
 //    Rebuild(PostLayout);
 // 3. elements registered for a graphic rebuild get Rebuild(PreRender), then
 //    Rebuild(LatePreRender);
-// 4. size-change notices (OnRectTransformDimensionsChange). When notices were
-//    sent, grids and notices run again, a bounded number of times, so sizes
-//    set by the notices settle within the frame.
+// 4. size-change notices (OnRectTransformDimensionsChange), against the size
+//    each rectangle had at the previous step, or as this step began for a
+//    rectangle new to it. When notices were sent, grids and notices run
+//    again, a bounded number of times, so sizes set by the notices settle
+//    within the frame.
 //
 // Registration holds for one layout step: an element registers again in each
 // frame in which it needs a rebuild (or every frame). Registering twice in a

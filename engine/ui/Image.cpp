@@ -10,9 +10,11 @@ namespace engine {
 
 void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : Mathf::Clamp01(amount); }
 
+bool Image::HasBorder() const { return sprite != nullptr && !sprite->border().IsZero(); }
+
 Rect Image::GetDrawingRect() const {
   Rect drawn = rectTransform().rect();
-  if (!preserveAspect || sprite == nullptr) return drawn;
+  if (!preserveAspect || sprite == nullptr || (type == Type::Sliced && HasBorder())) return drawn;
   const Vector2 spriteSize = sprite->rect().size();
   if (!(spriteSize.x > 0.0f) || !(spriteSize.y > 0.0f) || !(drawn.width > 0.0f) || !(drawn.height > 0.0f)) {
     return drawn;

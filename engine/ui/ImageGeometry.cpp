@@ -2,6 +2,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Sprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,9 +86,51 @@ void AddRadialFill(TriangleList& triangles, float amount, int fillOrigin, bool c
   triangles.AddTriangle(kCentre, previous, SquareEdgePoint(start + direction * sweep));
 }
 
+// The factor that makes both pairs of opposite border sides fit the target, at most 1.
+float BorderFit(float left, float right, float bottom, float top, const Rect& target) {
+  float fit = 1.0f;
+  if (left + right > target.width) fit = std::min(fit, target.width / (left + right));
+  if (bottom + top > target.height) fit = std::min(fit, target.height / (bottom + top));
+  return std::max(fit, 0.0f);
+}
+
 }  // namespace
 
+std::vector<UiVertex> ImageGeometry::Sliced(const Rect& target, const Sprite& sprite, float pixelsPerUnitMultiplier) {
+  const SpriteBorder& border = sprite.border();
+  const Rect& spriteRect = sprite.rect();
+  const float multiplier = pixelsPerUnitMultiplier > 0.0f ? pixelsPerUnitMultiplier : 1.0f;
+  const float unitsPerPixel = Image::kReferencePixelsPerUnit / (sprite.pixelsPerUnit() * multiplier);
+  float left = border.left * unitsPerPixel, right = border.right * unitsPerPixel;
+  float bottom = border.bottom * unitsPerPixel, top = border.top * unitsPerPixel;
+  const float fit = BorderFit(left, right, bottom, top, target);
+  left *= fit;
+  right *= fit;
+  bottom *= fit;
+  top *= fit;
+  const float xs[4] = {target.xMin(), target.xMin() + left, target.xMax() - right, target.xMax()};
+  const float ys[4] = {target.yMin(), target.yMin() + bottom, target.yMax() - top, target.yMax()};
+  const auto share = [](float part, float whole) { return whole > 0.0f ? part / whole : 0.0f; };
+  const float us[4] = {0.0f, share(border.left, spriteRect.width), 1.0f - share(border.right, spriteRect.width), 1.0f};
+  const float vs[4] = {0.0f, share(border.bottom, spriteRect.height), 1.0f - share(border.top, spriteRect.height), 1.0f};
+  std::vector<UiVertex> vertices;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (!(xs[column + 1] > xs[column]) || !(ys[row + 1] > ys[row])) continue;  // a side of no size
+      const UiVertex lowerLeft{{xs[column], ys[row]}, {us[column], vs[row]}};
+      const UiVertex upperLeft{{xs[column], ys[row + 1]}, {us[column], vs[row + 1]}};
+      const UiVertex upperRight{{xs[column + 1], ys[row + 1]}, {us[column + 1], vs[row + 1]}};
+      const UiVertex lowerRight{{xs[column + 1], ys[row]}, {us[column + 1], vs[row]}};
+      vertices.insert(vertices.end(), {lowerLeft, upperLeft, upperRight, lowerLeft, upperRight, lowerRight});
+    }
+  }
+  return vertices;
+}
+
 std::vector<UiVertex> ImageGeometry::Triangles(const Image& image) {
+  if (image.type == Image::Type::Sliced && image.HasBorder()) {
+    return Sliced(image.GetDrawingRect(), *image.sprite, image.pixelsPerUnitMultiplier);
+  }
   TriangleList triangles(image.GetDrawingRect());
   const float amount = image.fillAmount();
   if (image.type != Image::Type::Filled || amount >= 1.0f) {

@@ -105,6 +105,10 @@ void RectTransform::SetLocalPosition(Vector3 position) {
   localPosition_ = position;
 }
 
+void RectTransform::RecordSizeIfUnseen() {
+  if (!sizeAtLastLayout_) sizeAtLastLayout_ = rect().size();
+}
+
 bool RectTransform::ConsumeSizeChange() {
   const Vector2 size = rect().size();
   const bool changed = sizeAtLastLayout_.has_value() && *sizeAtLastLayout_ != size;

@@ -31,8 +31,11 @@ namespace engine {
 // Size-change notices: once per frame, at the layout step, every active
 // rectangle whose size differs from the size seen at the previous layout step
 // calls OnRectTransformDimensionsChange on the enabled components of its
-// object (parents before children). A rectangle seen for the first time only
-// records its size.
+// object (parents before children). A rectangle seen for the first time
+// records its size as the step begins, so what the step itself changes (a new
+// canvas taking its scale and the screen's size, a grid sizing its cells) is
+// noticed in that step: components that laid out for the size they saw when
+// they started hear that it changed.
 class RectTransform : public Transform {
   ENGINE_COMPONENT(RectTransform)
 
@@ -88,8 +91,10 @@ class RectTransform : public Transform {
   // The parent's layout rectangle, or nullptr when the parent is not one.
   RectTransform* parentRectTransform() const;
 
-  // Used by the layout step: true when the size differs from the one recorded
-  // at the previous call (false at the first call); records the current size.
+  // Used by the layout step. Records the current size when none is recorded yet.
+  void RecordSizeIfUnseen();
+  // True when the size differs from the one recorded (false when none was);
+  // records the current size.
   bool ConsumeSizeChange();
 
  private:

@@ -14,5 +14,8 @@ std::size_t Length(std::string_view text);
 std::size_t ByteOffset(std::string_view text, std::size_t index);
 // The first `count` code points.
 std::string_view Prefix(std::string_view text, std::size_t count);
+// The code point that starts at byte `offset`, moving `offset` past it; a
+// malformed or cut-short sequence gives U+FFFD and moves on by one byte.
+char32_t Next(std::string_view text, std::size_t& offset);
 
 }  // namespace engine::Utf8

@@ -1,5 +1,6 @@
 #include "engine/world/Sprite.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -27,6 +28,16 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vector2
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
                                        std::string name) {
   return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, std::move(name));
+}
+
+void Sprite::SetBorder(const SpriteBorder& border) {
+  for (float side : {border.left, border.bottom, border.right, border.top}) {
+    if (!std::isfinite(side) || side < 0.0f) throw std::invalid_argument("Sprite border sides must be finite and not negative");
+  }
+  if (border.left + border.right > rect_.width || border.bottom + border.top > rect_.height) {
+    throw std::invalid_argument("Sprite border is wider or taller than the sprite");
+  }
+  border_ = border;
 }
 
 Bounds Sprite::bounds() const {

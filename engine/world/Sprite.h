@@ -10,6 +10,19 @@
 
 namespace engine {
 
+// The edges of a sprite that a sliced image keeps at their size, in texture
+// pixels from each side of the sprite's rectangle (corners kept, edges and
+// centre stretched).
+struct SpriteBorder {
+  float left = 0.0f;
+  float bottom = 0.0f;
+  float right = 0.0f;
+  float top = 0.0f;
+
+  bool IsZero() const { return left == 0.0f && bottom == 0.0f && right == 0.0f && top == 0.0f; }
+  friend bool operator==(const SpriteBorder&, const SpriteBorder&) = default;
+};
+
 // A rectangle of a texture placed in the world: its pivot (0..1 across the
 // rectangle, (0.5, 0.5) the centre) lands on the object's origin, and
 // pixelsPerUnit texture pixels span one local unit. Sprites are assets shared
@@ -38,6 +51,12 @@ class Sprite {
   const Vector2& pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
 
+  // No border unless set.
+  const SpriteBorder& border() const { return border_; }
+  // Throws std::invalid_argument for a negative or non-finite side, or sides
+  // that together exceed the rectangle's width or height.
+  void SetBorder(const SpriteBorder& border);
+
   // The box the sprite covers in its object's local units (z extent 0).
   Bounds bounds() const;
 
@@ -46,6 +65,7 @@ class Sprite {
   Rect rect_;
   Vector2 pivot_;
   float pixelsPerUnit_;
+  SpriteBorder border_;
 };
 
 }  // namespace engine

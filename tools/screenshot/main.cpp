@@ -1,11 +1,13 @@
 // Draws a registered scene offscreen for a number of frames and writes the
-// last frame as a PNG, to look at scenes and to check what tests draw. The
+// last frame as a PNG, to look at scenes and to check what tests draw (the
+// game's scenes and the interface kit's gallery, "KitGallery"). The
 // run uses a temporary data and settings folder, so the player's files are
 // never touched.
 #include "app/GameStart.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/testing/TemporaryFolder.h"
+#include "tools/gallery/KitGallery.h"
 #include "tools/screenshot/PngWriter.h"
 #include "tools/screenshot/ScreenshotOptions.h"
 
@@ -34,6 +36,7 @@ void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
   engine::SdlBackend backend(runtime, backendOptions);
   quorvex::DesktopPlatform platform(runtime);
   const std::vector<std::string> topicScenes = quorvex::RegisterScenes(runtime.scenes());
+  quorvex::RegisterKitGallery(runtime.scenes());
   const std::string scene =
       options.scene.empty() ? quorvex::FirstSceneName(runtime.scenes(), topicScenes) : options.scene;
   if (!runtime.scenes().IsRegistered(scene)) throw std::invalid_argument("no scene named \"" + scene + "\"");

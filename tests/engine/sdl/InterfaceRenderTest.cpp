@@ -1,6 +1,9 @@
 #include "RenderTestSupport.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DropShadow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -157,6 +160,95 @@ TEST_F(InterfaceRenderTest, ScrollViewShowsItsContentOnlyInsideTheViewport) {
   EXPECT_PIXEL(frame, 100, 50, kRed);
   EXPECT_PIXEL(frame, 100, 75, (Color32{51, 51, 51, 255}));  // content above the viewport: clipped
   EXPECT_PIXEL(frame, 100, 10, kBlack);                      // content below the view: clipped
+}
+
+// A 30 x 30 sprite cut in nine 10 x 10 blocks: red corners, green edges, a
+// blue centre, with a border of 10 on every side.
+std::shared_ptr<Sprite> NinePatchSprite() {
+  auto texture = std::make_shared<Texture>(30, 30, "nine");
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      const bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
+      texture->SetPixel32(x, y, edgeX && edgeY ? kRed : (edgeX || edgeY ? kGreen : kBlue));
+    }
+  }
+  texture->filterMode = FilterMode::Point;
+  auto sprite = Sprite::Create(texture);
+  sprite->SetBorder({10, 10, 10, 10});
+  return sprite;
+}
+
+TEST_F(InterfaceRenderTest, SlicedImageKeepsItsCornersAtTheirSize) {
+  Image& image = MakeImage({0, 0}, {200, 100}, {1, 1, 1, 1});
+  image.sprite = NinePatchSprite();
+  image.type = Image::Type::Sliced;
+  const FrameCapture frame = Draw();
+  for (const Vector2 corner : {Vector2{4, 4}, Vector2{195, 4}, Vector2{4, 95}, Vector2{195, 95}}) {
+    EXPECT_PIXEL(frame, int(corner.x), int(corner.y), kRed);
+  }
+  EXPECT_PIXEL(frame, 12, 12, kBlue);  // the corners end 10 pixels in
+  EXPECT_PIXEL(frame, 100, 4, kGreen);
+  EXPECT_PIXEL(frame, 4, 50, kGreen);
+  EXPECT_PIXEL(frame, 195, 50, kGreen);
+  EXPECT_PIXEL(frame, 100, 95, kGreen);
+  EXPECT_PIXEL(frame, 100, 50, kBlue);
+}
+
+TEST_F(InterfaceRenderTest, SlicedCornersScaleWithTheCanvas) {
+  // A 100 x 50 reference on the 200 x 100 screen: two pixels per canvas unit.
+  auto& scaler = canvas_->AddComponent<CanvasScaler>();
+  scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler.referenceResolution = {100, 50};
+  Draw();
+  Image& image = MakeImage({0, 0}, {100, 50}, {1, 1, 1, 1});
+  image.sprite = NinePatchSprite();
+  image.type = Image::Type::Sliced;
+  const FrameCapture frame = Draw();
+  EXPECT_PIXEL(frame, 17, 17, kRed);  // a corner of 10 canvas units is 20 pixels wide
+  EXPECT_PIXEL(frame, 182, 82, kRed);
+  EXPECT_PIXEL(frame, 23, 23, kBlue);
+  EXPECT_PIXEL(frame, 100, 10, kGreen);
+}
+
+TEST_F(InterfaceRenderTest, SlicedPatchesMeetWithoutASeamAtFractionalSizes) {
+  canvas_->GetComponent<Canvas>()->SetScaleFactor(1.37f);
+  Image& image = MakeImage({13.3f, 11.7f}, {97.1f, 47.9f}, {1, 1, 1, 1});
+  auto sprite = Sprite::Create(FlatTexture(30, 30, kWhite));
+  sprite->SetBorder({10, 10, 10, 10});
+  image.sprite = sprite;
+  image.type = Image::Type::Sliced;
+  const FrameCapture frame = Draw();
+  const Rect drawn{13.3f * 1.37f, 11.7f * 1.37f, 97.1f * 1.37f, 47.9f * 1.37f};
+  for (int x = int(drawn.xMin()) + 2; x < int(drawn.xMax()) - 2; ++x) EXPECT_PIXEL(frame, x, int(drawn.center().y), kWhite);
+  for (int y = int(drawn.yMin()) + 2; y < int(drawn.yMax()) - 2; ++y) EXPECT_PIXEL(frame, int(drawn.center().x), y, kWhite);
+}
+
+TEST_F(InterfaceRenderTest, DropShadowIsDrawnBeneathItsImage) {
+  Image& image = MakeImage({50, 40}, {100, 40}, {1, 1, 1, 1});
+  auto& shadow = image.gameObject().AddComponent<DropShadow>();
+  shadow.color = {1, 0, 0, 1};
+  shadow.offset = {0, -10};
+  const FrameCapture frame = Draw();
+  EXPECT_PIXEL(frame, 100, 60, kWhite);  // the image covers the shadow
+  EXPECT_PIXEL(frame, 100, 35, kRed);    // the shadow shows below it
+  EXPECT_PIXEL(frame, 100, 85, kBlack);
+}
+
+TEST_F(InterfaceRenderTest, DropShadowSpreadsItsSpriteAndFadesWithItsImage) {
+  Image& image = MakeImage({50, 40}, {100, 20}, {0, 0, 1, 1});
+  auto& shadow = image.gameObject().AddComponent<DropShadow>();
+  shadow.sprite = Sprite::Create(FlatTexture(4, 4, kWhite));
+  shadow.color = {0, 1, 0, 1};
+  shadow.offset = {0, 0};
+  shadow.spread = 10;
+  FrameCapture frame = Draw();
+  EXPECT_PIXEL(frame, 45, 50, kGreen);  // 10 units around the image on every side
+  EXPECT_PIXEL(frame, 100, 65, kGreen);
+  EXPECT_PIXEL(frame, 100, 50, kBlue);
+  EXPECT_PIXEL(frame, 35, 50, kBlack);
+  image.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
+  frame = Draw();
+  EXPECT_PIXEL(frame, 45, 50, (Color32{0, 128, 0, 255}));
 }
 
 }  // namespace

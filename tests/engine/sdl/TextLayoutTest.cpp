@@ -66,5 +66,25 @@ TEST(LineOfCaret, CaretBelongsToTheLastLineStartingAtOrBeforeIt) {
   EXPECT_EQ(LineOfCaret(lines, 8), 2u);
 }
 
+TEST(Utf8Next, DecodesEachCodePointAndReplacesBrokenOnes) {
+  struct Case {
+    std::string name;
+    std::string text;
+    std::u32string expected;
+  };
+  const std::vector<Case> cases = {
+      {"ascii", "Ab", U"Ab"},
+      {"two, three and four bytes", "\xC4\xB0\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u0130\u20AC\U0001F600"},
+      {"a stray continuation byte", "a\x80" "b", U"a\uFFFDb"},
+      {"a sequence cut short at the end", "a\xE2\x82", U"a\uFFFD\uFFFD"},
+      {"a lead byte followed by no continuation", "\xC4" "A", U"\uFFFDA"},
+  };
+  for (const Case& c : cases) {
+    std::u32string decoded;
+    for (std::size_t offset = 0; offset < c.text.size();) decoded += Utf8::Next(c.text, offset);
+    EXPECT_EQ(decoded, c.expected) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace engine::sdl

@@ -1,6 +1,8 @@
 #include "RenderTestSupport.h"
 
+#include "engine/sdl/FontLibrary.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -152,6 +154,94 @@ TEST_F(TextRenderTest, FontSizeFollowsTheCanvasScale) {
   canvas_->SetScaleFactor(2.0f);
   const float scaled = DrawnBox().height;
   EXPECT_NEAR(scaled / unscaled, 2.0f, 0.25f);
+}
+
+TEST_F(TextRenderTest, EachFaceHasItsChainOfInstalledFonts) {
+  sdl::FontLibrary fonts;
+  auto firstFile = [&fonts](sdl::FontStyle style) {
+    const std::vector<int>& chain = fonts.Chain(style);
+    return chain.empty() ? std::string() : fonts.File(chain.front()).filename().string();
+  };
+  EXPECT_EQ(firstFile({TextFont::Body, false}), "NotoSans-Regular.ttf");
+  EXPECT_EQ(firstFile({TextFont::Body, true}), "NotoSans-Bold.ttf");
+  EXPECT_EQ(firstFile({TextFont::Heading, false}), "Quicksand-Bold.ttf");
+  EXPECT_EQ(firstFile({TextFont::Heading, true}), "Quicksand-Bold.ttf");
+}
+
+TEST_F(TextRenderTest, TextFallsBackToAFaceThatHasAllItsCharacters) {
+  sdl::FontLibrary fonts;
+  const sdl::FontStyle heading{TextFont::Heading, false};
+  const int latin = fonts.Choose(heading, "Kemikler İleri Öğren");
+  EXPECT_EQ(latin, fonts.Chain(heading).front()) << "the heading face covers Turkish";
+  const int cyrillic = fonts.Choose(heading, "Кости");
+  ASSERT_NE(cyrillic, sdl::FontLibrary::kNoFace);
+  EXPECT_NE(cyrillic, latin) << "the heading face has no Cyrillic";
+  EXPECT_EQ(fonts.File(cyrillic).filename().string(), "NotoSans-Bold.ttf");
+}
+
+TEST_F(TextRenderTest, HeadingsAndBoldTextAreDrawnInTheirOwnFaces) {
+  Text& text = MakeText("Skeleton", {0, 0}, {200, 100}, 24);
+  const FrameCapture body = Draw();
+  text.bold = true;
+  const FrameCapture bold = Draw();
+  text.bold = false;
+  text.font = TextFont::Heading;
+  const FrameCapture heading = Draw();
+  auto differing = [](const FrameCapture& a, const FrameCapture& b) {
+    int count = 0;
+    for (int y = 0; y < a.height; ++y) {
+      for (int x = 0; x < a.width; ++x) count += IsLit(a.AtScreenPoint(x, y)) != IsLit(b.AtScreenPoint(x, y));
+    }
+    return count;
+  };
+  EXPECT_GT(differing(body, bold), 100);
+  EXPECT_GT(differing(body, heading), 100);
+  EXPECT_GT(differing(bold, heading), 100);
+}
+
+TEST_F(TextRenderTest, OutlineDrawsADarkBandAroundTheGlyphs) {
+  GameObject& background = GameObject::CreateWith<RectTransform>("Background", canvasObject_);
+  dynamic_cast<RectTransform&>(background.transform()).SetAnchorMin({0, 0});
+  dynamic_cast<RectTransform&>(background.transform()).SetAnchorMax({1, 1});
+  background.AddComponent<Image>().color = Color::White();
+  Text& text = MakeText("Bone", {0, 0}, {200, 100}, 30);
+  text.alignment = TextAnchor::MiddleCenter;
+  text.color = {1, 0, 0, 1};
+  struct Counts {
+    int dark = 0, red = 0;
+  };
+  auto count = [](const FrameCapture& frame) {
+    Counts counts;
+    for (int y = 0; y < frame.height; ++y) {
+      for (int x = 0; x < frame.width; ++x) {
+        const Color32 c = frame.AtScreenPoint(x, y);
+        counts.dark += c.r < 60 && c.g < 60;
+        counts.red += c.r > 230 && c.g < 30;
+      }
+    }
+    return counts;
+  };
+  const Counts plain = count(Draw());
+  EXPECT_EQ(plain.dark, 0);
+  text.outlineWidth = 2.0f;
+  const Counts outlined = count(Draw());
+  EXPECT_GT(outlined.dark, 150) << "the band";
+  EXPECT_GT(outlined.red, plain.red / 2) << "the glyphs keep their colour inside it";
+}
+
+TEST_F(TextRenderTest, BestFitShrinksATextUntilItFitsWithoutBreakingAWord) {
+  Text& text = MakeText("Fortgeschritten", {10, 30}, {90, 40}, 30);
+  text.alignment = TextAnchor::MiddleLeft;
+  const Rect broken = DrawnBox();
+  EXPECT_GT(broken.height, 40.0f) << "at 30 the word is cut over two lines";
+  text.resizeTextForBestFit = true;
+  text.resizeTextMinSize = 8;
+  const Rect fitted = DrawnBox();
+  EXPECT_LE(fitted.xMax(), 101.0f);
+  EXPECT_LT(fitted.height, 30.0f) << "one line";
+  EXPECT_GT(fitted.width, 70.0f) << "as large as fits";
+  text.text = "Hi";
+  EXPECT_GT(DrawnBox().height, 18.0f) << "a short text keeps its full size";
 }
 
 class CaretRenderTest : public TextRenderTest {

@@ -1,6 +1,7 @@
 #include "LayoutTestSupport.h"
 
 #include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/GridLayoutGroup.h"
 
@@ -137,6 +138,31 @@ TEST_F(SizeNoticeTest, ANoticeThatKeepsResizingIsBounded) {
   const auto parentNotices = std::count(journal_.begin(), journal_.end(), "parent");
   EXPECT_GT(parentNotices, 1);
   EXPECT_LT(parentNotices, 10);
+}
+
+TEST(SizeNoticeOnFirstStep, ANewCanvasTakingItsScaleIsNoticedBelowIt) {
+  // A component that laid out in Start for the canvas as it was then hears
+  // that the first layout step gave the canvas another scale and size.
+  Runtime runtime(testsupport::QuietLayoutOptions());
+  Screen::Get().SetSize(1600, 600);
+  // Set up inactive, as a scene is built: shown, it fits 800 x 600 into the screen's width.
+  GameObject& canvas = GameObject::CreateWith<RectTransform>("canvas");
+  canvas.SetActive(false);
+  canvas.AddComponent<Canvas>();
+  auto& scaler = canvas.AddComponent<CanvasScaler>();
+  scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  canvas.SetActive(true);
+  ASSERT_EQ(RectOf(canvas).rect().size(), Vector2(800, 300));
+  GameObject& stretched = GameObject::CreateWith<RectTransform>("stretched", &canvas);
+  RectOf(stretched).SetAnchorMin({0, 0});
+  RectOf(stretched).SetAnchorMax({1, 1});
+  GameObject& fixed = GameObject::CreateWith<RectTransform>("fixed", &canvas);
+  Journal journal;
+  stretched.AddComponent<SizeWatcher>(&journal, "stretched");
+  fixed.AddComponent<SizeWatcher>(&journal, "fixed");
+  scaler.matchWidthOrHeight = 1.0f;  // as a component's Update would set it before the step
+  runtime.Step(testsupport::kLayoutFrame);
+  EXPECT_EQ(journal, (Journal{"stretched"}));
 }
 
 TEST_F(SizeNoticeTest, GridCellsResizedByTheGridAreNoticed) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+#include <cstdint>
+
+// The colours of the game's look, one name per role. Scenes take their
+// colours from here, never from numbers of their own.
+namespace quorvex::Palette {
+
+// A colour from its 0xRRGGBB value.
+constexpr engine::Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
+  return {static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f, static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f,
+          static_cast<float>(rgb & 0xFFu) / 255.0f, alpha};
+}
+
+// Menus stand on a soft sky, from the top to the bottom of the screen.
+inline constexpr engine::Color kSkyTop = Hex(0xDDEFFB);
+inline constexpr engine::Color kSkyBottom = Hex(0xF7FBFF);
+inline constexpr engine::Color kPanel = Hex(0xFFFFFF);
+inline constexpr engine::Color kShadow{0.0f, 0.0f, 0.0f, 0.2f};
+
+// Buttons: the face and the darker band below it.
+inline constexpr engine::Color kPrimary = Hex(0x58CC02);  // play
+inline constexpr engine::Color kPrimaryBand = Hex(0x46A302);
+inline constexpr engine::Color kStudy = Hex(0x1CB0F6);
+inline constexpr engine::Color kStudyBand = Hex(0x1899D6);
+inline constexpr engine::Color kNeutral = Hex(0xF1F4F8);
+inline constexpr engine::Color kNeutralBand = Hex(0xD5DBE3);
+inline constexpr engine::Color kNeutralText = Hex(0x3C4A5C);
+
+// What the game answers with.
+inline constexpr engine::Color kCorrect = Hex(0x58CC02);
+inline constexpr engine::Color kMiss = Hex(0xFF4B4B);
+inline constexpr engine::Color kHint = Hex(0xFFC800);
+
+inline constexpr engine::Color kText = Hex(0x2B3440);         // on light
+inline constexpr engine::Color kTextOnColour = Hex(0xFFFFFF);  // on colour
+// The outline of white text over a picture, and the edge below white pills.
+inline constexpr engine::Color kTextOutline = Hex(0x2B3440);
+
+inline constexpr engine::Color kProgressTrack = Hex(0xE5E9EF);
+inline constexpr engine::Color kProgressFill = Hex(0x58CC02);
+
+}  // namespace quorvex::Palette

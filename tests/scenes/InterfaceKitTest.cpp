@@ -1,0 +1,243 @@
+// The interface kit as a learner meets it: buttons that press down and pop,
+// switches that glide, panels that slide in, and the sprites behind them,
+// through the real event system and scripted touches.
+#include "engine/core/GameObject.h"
+#include "engine/services/Screen.h"
+#include "engine/testing/InputScript.h"
+#include "engine/testing/TemporaryFolder.h"
+#include "engine/testing/TestRuntime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DropShadow.h"
+#include "engine/ui/EventSystem.h"
+#include "scenes/InterfaceFactory.h"
+#include "scenes/kit/InterfaceSprites.h"
+#include "scenes/kit/KitMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace quorvex {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
+constexpr Vector2 kCentre{640.0f, 360.0f};
+constexpr float kTolerance = 1e-3f;
+
+engine::RectTransform& RectOf(GameObject& object) { return static_cast<engine::RectTransform&>(object.transform()); }
+
+// A 1280 x 720 screen with an overlay canvas of one unit per pixel, an event
+// system and scripted input.
+class InterfaceKitTest : public ::testing::Test {
+ protected:
+  explicit InterfaceKitTest(engine::TestRuntimeOptions options = {}) : test_(std::move(options)) {
+    engine::Screen::Get().SetSize(kScreenWidth, kScreenHeight);
+    GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    canvas_ = &GameObject::CreateWith<engine::RectTransform>("Canvas");
+    canvas_->AddComponent<engine::Canvas>();
+    auto& scaler = canvas_->AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = KitMetrics::kReferenceResolution;
+    test_.Step();
+  }
+
+  void RunScript() {
+    while (!script_.done()) test_.Step();
+  }
+
+  static Vector2 PositionOf(GameObject& object, const char* child) {
+    return RectOf(*object.FindChild(child)).anchoredPosition();
+  }
+
+  engine::TestRuntime test_;
+  engine::InputScript script_{test_.runtime()};
+  GameObject* canvas_ = nullptr;
+};
+
+TEST_F(InterfaceKitTest, PressingAButtonMovesItsFaceOntoTheBandUntilItIsLetGo) {
+  engine::Button& button = InterfaceFactory::ButtonObject("BtnPlay", *canvas_, Placement::At({0.5f, 0.5f}, {}, {240, 64}),
+                                                          "Play", ButtonStyle::Primary(), "play");
+  int clicks = 0;
+  button.onClick.AddListener([&clicks] { ++clicks; });
+  GameObject& object = button.gameObject();
+  const Vector2 face = PositionOf(object, "Face"), caption = PositionOf(object, "Text"), icon = PositionOf(object, "Icon");
+  const engine::Rect band = RectOf(object).rect();
+
+  script_.FingerDown(0, kCentre + Vector2{0, 30});  // near the top edge: still on the button once its face is down
+  RunScript();
+  const Vector2 down{0.0f, -KitMetrics::kBandDepth};
+  EXPECT_EQ(PositionOf(object, "Face"), face + down);
+  EXPECT_EQ(PositionOf(object, "Text"), caption + down);
+  EXPECT_EQ(PositionOf(object, "Icon"), icon + down);
+  EXPECT_EQ(RectOf(object).rect(), band) << "the band and the touch area stay";
+  EXPECT_EQ(clicks, 0);
+
+  script_.FingerUp(0);
+  RunScript();
+  EXPECT_EQ(PositionOf(object, "Face"), face);
+  EXPECT_EQ(PositionOf(object, "Text"), caption);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceKitTest, AButtonThatIsNotInteractableDoesNotGoDown) {
+  engine::Button& button = InterfaceFactory::ButtonObject("Btn", *canvas_, Placement::At({0.5f, 0.5f}, {}, {240, 64}), "Off");
+  button.interactable = false;
+  const Vector2 face = PositionOf(button.gameObject(), "Face");
+  script_.FingerDown(0, kCentre);
+  RunScript();
+  EXPECT_EQ(PositionOf(button.gameObject(), "Face"), face);
+  script_.FingerUp(0);
+  RunScript();
+}
+
+TEST_F(InterfaceKitTest, HidingAHeldButtonLetsItGo) {
+  engine::Button& button = InterfaceFactory::ButtonObject("Btn", *canvas_, Placement::At({0.5f, 0.5f}, {}, {240, 64}), "Go");
+  const Vector2 face = PositionOf(button.gameObject(), "Face");
+  script_.FingerDown(0, kCentre);
+  RunScript();
+  button.gameObject().SetActive(false);
+  EXPECT_EQ(PositionOf(button.gameObject(), "Face"), face);
+}
+
+TEST_F(InterfaceKitTest, ATappedButtonPopsAndSettlesBackAtItsScale) {
+  engine::Button& button = InterfaceFactory::ButtonObject("Btn", *canvas_, Placement::At({0.5f, 0.5f}, {}, {240, 64}), "Go");
+  engine::Transform& transform = button.transform();
+  script_.Tap(kCentre);
+  RunScript();
+  float largest = 1.0f;
+  for (int frame = 0; frame < 30; ++frame) {
+    test_.Step();
+    largest = std::max(largest, transform.localScale().x);
+  }
+  EXPECT_GT(largest, 1.05f);
+  EXPECT_LE(largest, KitMetrics::kPopScale + kTolerance);
+  EXPECT_EQ(transform.localScale(), (engine::Vector3{1.0f, 1.0f, 1.0f}));
+
+  // Hidden in the middle of a pop, it comes back at its own size.
+  script_.Tap(kCentre);
+  RunScript();
+  test_.Step(3);
+  ASSERT_GT(transform.localScale().x, 1.0f);
+  button.gameObject().SetActive(false);
+  EXPECT_EQ(transform.localScale(), (engine::Vector3{1.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(InterfaceKitTest, ButtonsAreAtLeastAFingertipLarge) {
+  engine::Button& small = InterfaceFactory::ButtonObject("Small", *canvas_, Placement::At({0.5f, 0.5f}, {}, {30, 20}), "x");
+  EXPECT_EQ(RectOf(small.gameObject()).rect().size(), (Vector2{KitMetrics::kMinimumTouchSize, KitMetrics::kMinimumTouchSize}));
+  engine::Button& wide = InterfaceFactory::ButtonObject("Wide", *canvas_, Placement::At({0.5f, 0.5f}, {}, {300, 64}), "Play");
+  EXPECT_EQ(RectOf(wide.gameObject()).rect().size(), (Vector2{300, 64}));
+}
+
+TEST_F(InterfaceKitTest, ASwitchShowsItsStateAndItsKnobGlidesAcross) {
+  engine::Toggle& toggle =
+      InterfaceFactory::ToggleObject("Sound", *canvas_, Placement::At({0.5f, 0.5f}, {}, {400, 56}), "Sound effects", false);
+  test_.Step();
+  GameObject& object = toggle.gameObject();
+  engine::RectTransform& knob = RectOf(*object.FindChild("Switch/Knob"));
+  auto* check = object.FindChild("Switch/Checkmark")->GetComponent<engine::Image>();
+  const float offX = knob.anchoredPosition().x;
+  EXPECT_LT(offX, 0.0f);
+  EXPECT_FALSE(check->enabled());
+
+  script_.Tap(kCentre);
+  RunScript();
+  EXPECT_TRUE(toggle.isOn());
+  EXPECT_TRUE(check->enabled()) << "the green track shows at once";
+  test_.Step(2);
+  EXPECT_GT(knob.anchoredPosition().x, offX) << "on its way";
+  EXPECT_LT(knob.anchoredPosition().x, -offX);
+  test_.StepSeconds(KitMetrics::kSwitchSeconds);
+  EXPECT_NEAR(knob.anchoredPosition().x, -offX, kTolerance);
+
+  // A switch set from code ends on its side too.
+  toggle.SetIsOn(false);
+  test_.StepSeconds(KitMetrics::kSwitchSeconds + 0.05f);
+  EXPECT_NEAR(knob.anchoredPosition().x, offX, kTolerance);
+}
+
+TEST_F(InterfaceKitTest, APanelSlidesUpAndFadesInEachTimeItIsShown) {
+  GameObject& panel = InterfaceFactory::PanelObject("Panel", *canvas_, Placement::At({0.5f, 0.5f}, {0, 100}, {600, 400})).gameObject();
+  auto* group = panel.GetComponent<engine::CanvasGroup>();
+  test_.StepSeconds(1.0f);
+  EXPECT_EQ(group->alpha, 1.0f);
+  EXPECT_EQ(RectOf(panel).anchoredPosition(), (Vector2{0, 100}));
+
+  panel.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_EQ(group->alpha, 0.0f) << "hidden as it is shown, nothing flashes";
+  EXPECT_EQ(RectOf(panel).anchoredPosition(), (Vector2{0, 100 - KitMetrics::kEntranceDistance}));
+  test_.StepSeconds(KitMetrics::kEntranceSeconds / 2.0f);
+  EXPECT_GT(group->alpha, 0.5f) << "easing out: more than half way at half time";
+  EXPECT_LT(group->alpha, 1.0f);
+  test_.StepSeconds(KitMetrics::kEntranceSeconds);
+  EXPECT_EQ(group->alpha, 1.0f);
+  EXPECT_EQ(RectOf(panel).anchoredPosition(), (Vector2{0, 100}));
+}
+
+TEST_F(InterfaceKitTest, APanelPlacedElsewhereDuringItsEntranceEndsInItsNewPlace) {
+  GameObject& panel = InterfaceFactory::PanelObject("Panel", *canvas_, Placement::At({0.5f, 0.5f}, {0, 0}, {600, 400})).gameObject();
+  test_.Step(3);
+  RectOf(panel).SetAnchoredPosition({200, 50});  // a layout component moves it
+  test_.StepSeconds(1.0f);
+  EXPECT_EQ(RectOf(panel).anchoredPosition(), (Vector2{200, 50}));
+}
+
+TEST_F(InterfaceKitTest, SpritesAreReadOnceWithTheirBordersAndDensity) {
+  InterfaceSprites& sprites = InterfaceSprites::Get();
+  const std::shared_ptr<engine::Sprite> rounded = sprites.Shape(InterfaceSprites::kRounded);
+  ASSERT_NE(rounded, nullptr);
+  EXPECT_EQ(sprites.Shape(InterfaceSprites::kRounded), rounded);
+  EXPECT_EQ(rounded->border(), (engine::SpriteBorder{32, 32, 32, 32}));
+  EXPECT_EQ(rounded->pixelsPerUnit(), 200.0f);
+  const std::shared_ptr<engine::Sprite> play = sprites.Icon("play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->rect().size(), (Vector2{96, 96}));
+  EXPECT_TRUE(play->border().IsZero());
+  EXPECT_EQ(test_.logs().Count(engine::LogLevel::Warning), 0u);
+}
+
+// The same screen over a content folder without any interface picture.
+class MissingSpritesTest : public InterfaceKitTest {
+ protected:
+  MissingSpritesTest() : InterfaceKitTest(Options(empty_)) {}
+
+  static engine::TestRuntimeOptions Options(const engine::TemporaryFolder& folder) {
+    engine::TestRuntimeOptions options;
+    options.contentDir = folder.path();
+    return options;
+  }
+
+  static inline engine::TemporaryFolder empty_;
+};
+
+TEST_F(MissingSpritesTest, ShapesFallBackToPlainColoursWithOneWarningEach) {
+  engine::Image& first = InterfaceFactory::ImageObject("A", *canvas_, Placement::Fill(), Palette::kPanel);
+  engine::Image& second = InterfaceFactory::ImageObject("B", *canvas_, Placement::Fill(), Palette::kMiss);
+  engine::Button& button = InterfaceFactory::ButtonObject("Btn", *canvas_, Placement::At({0.5f, 0.5f}, {}, {240, 64}),
+                                                          "Play", ButtonStyle::Primary(), "play");
+  InterfaceFactory::PanelObject("Panel", *canvas_, Placement::Fill(40));
+  test_.Step(30);
+  EXPECT_EQ(first.sprite, nullptr);
+  EXPECT_EQ(second.sprite, nullptr);
+  EXPECT_EQ(second.color, Palette::kMiss);
+  EXPECT_EQ(button.GetComponent<engine::DropShadow>(), nullptr) << "no hard-edged stand-in for the soft shadow";
+  const auto warnings = test_.logs().Messages(engine::LogLevel::Warning);
+  const auto count = [&warnings](const std::string& file) {
+    return std::count_if(warnings.begin(), warnings.end(), [&file](const std::string& m) { return m.find(file) != std::string::npos; });
+  };
+  EXPECT_EQ(count("ui/rounded.png"), 1);
+  EXPECT_EQ(count("ui/shadow.png"), 1);
+  EXPECT_EQ(count("icons/play.png"), 1);
+  EXPECT_EQ(test_.logs().Count(engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace quorvex
