@@ -16,7 +16,6 @@
 #include "quiz/PinchController.h"
 #include "quiz/ColorKeyPixel.h"
 #include "quiz/GameSceneNames.h"
-#include "scenes/GamePalette.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/GameSprites.h"
 #include "scenes/InterfaceFactory.h"
@@ -42,7 +41,7 @@ constexpr int kEffectOrder = 10;
 // Labels: a world-space canvas scaled so that 100 canvas units span two world units.
 constexpr float kLabelCanvasScale = 0.02f;
 constexpr Vector2 kLabelSize{240.0f, 48.0f};
-constexpr int kLabelFontSize = 24;
+constexpr int kLabelFontSize = TypeScale::kLabel;
 constexpr float kLabelDepth = -1.0f;
 
 // Info box: a world-space canvas whose box waits at local x -50. The canvas
@@ -74,8 +73,7 @@ constexpr int kConfettiPerBurst = 9;
 constexpr std::array<float, 3> kConfettiSpeeds = {2.2f, 3.6f, 5.0f};
 constexpr float kConfettiLifetime = 1.4f;
 constexpr float kConfettiSize = 0.22f;
-constexpr std::array<Color, 5> kConfettiColours = {GamePalette::kPrimary, GamePalette::kStudy, GamePalette::kHint,
-                                                   GamePalette::kMiss, GamePalette::Hex(0xCE82FF)};
+constexpr std::array<Color, 4> kConfettiColours = {Palette::kPrimary, Palette::kStudy, Palette::kHint, Palette::kMiss};
 
 // The picture's size in world units: its front picture, else its colour keys.
 Vector2 PictureSize(const GameSceneAssets& assets) {
@@ -105,7 +103,7 @@ float MakeCamera(const GameSceneAssets& assets) {
   camera.transform().SetLocalPosition({shown.position.x, shown.position.y, BoardBuilder::kCameraDepth});
   auto& view = camera.AddComponent<engine::Camera>();
   view.orthographicSize = shown.orthographicSize;
-  view.backgroundColor = GamePalette::kBackdrop;
+  view.backgroundColor = Palette::kSkyTop;
   return shown.orthographicSize;
 }
 
@@ -135,29 +133,20 @@ void AddColliders(GameObject& picture, const std::vector<TopicCollider>& collide
 }
 
 // A label: dark text on a white pill, legible over any colour of the picture.
-void MakeLabel(const std::string& name, GameObject& root, Vector2 position, const std::shared_ptr<engine::Sprite>& pill) {
+void MakeLabel(const std::string& name, GameObject& root, Vector2 position) {
   GameObject& label = GameObject::CreateWith<engine::RectTransform>(name, &root);
   label.transform().SetLocalPosition({position.x, position.y, kLabelDepth});
   label.transform().SetLocalScale({kLabelCanvasScale, kLabelCanvasScale, 1.0f});
   static_cast<engine::RectTransform&>(label.transform()).SetSizeDelta(kLabelSize);
   label.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
   label.AddComponent<Label_ItemViewPresenter>();
-  engine::Image& background = InterfaceFactory::ImageObject("Pill", label, Placement::Fill(), GamePalette::kPanel);
-  background.sprite = pill;
-  background.raycastTarget = false;
-  engine::Text& text = InterfaceFactory::TextObject("Text", label, Placement::Fill(), "", kLabelFontSize);
-  text.color = GamePalette::kText;
+  InterfaceFactory::PillLabelObject("Pill", label, Placement::Fill(), "", kLabelFontSize);
 }
 
 // One view of one section: its overlay named after the code (with the view's
 // suffix), its label, its hint anchor and, on the front, its marker.
-struct SectionSprites {
-  std::shared_ptr<engine::Sprite> mark;
-  std::shared_ptr<engine::Sprite> pill;
-};
-
 void MakeSectionView(const GameSceneAssets& assets, const std::string& code, const SectionPlacement& placement,
-                     GameObject& root, bool back, const SectionSprites& sprites) {
+                     GameObject& root, bool back, const std::shared_ptr<engine::Sprite>& markSprite) {
   const auto overlay = assets.overlays.find(placement.overlay);
   if (overlay != assets.overlays.end() && overlay->second) {
     GameObject& image = GameObject::Create(GameSceneNames::SectionImage(code, back), &root);
@@ -167,7 +156,7 @@ void MakeSectionView(const GameSceneAssets& assets, const std::string& code, con
     renderer.color = Color::Clear();
     renderer.sortingOrder = kOverlayOrder;
   }
-  if (placement.label) MakeLabel(GameSceneNames::Label(code, back), root, *placement.label, sprites.pill);
+  if (placement.label) MakeLabel(GameSceneNames::Label(code, back), root, *placement.label);
   if (placement.hint) {
     GameObject::Create(GameSceneNames::HintAnchor(code, back), &root)
         .transform()
@@ -177,7 +166,7 @@ void MakeSectionView(const GameSceneAssets& assets, const std::string& code, con
     GameObject& mark = GameObject::Create(GameSceneNames::SectionMark(code), &root);
     mark.transform().SetLocalPosition({placement.mark->x, placement.mark->y, 0.0f});
     auto& renderer = mark.AddComponent<engine::SpriteRenderer>();
-    renderer.sprite = sprites.mark;
+    renderer.sprite = markSprite;
     renderer.sortingOrder = kMarkOrder;
   }
 }
@@ -218,7 +207,7 @@ void MakeHintEffect(const std::shared_ptr<engine::Sprite>& sprite) {
   auto& particles = hint.AddComponent<engine::ParticleSystem>();
   particles.loop = true;
   particles.sprite = sprite;
-  particles.startColor = GamePalette::kHint;
+  particles.startColor = Palette::kHint;
   particles.burstCount = 16;
   particles.startSpeed = 1.6f;
   particles.startLifetime = 0.8f;
@@ -257,12 +246,13 @@ void MakeInfoBox() {
   engine::Image& background = InterfaceFactory::ImageObject(
       "InfoBox", canvas, Placement::At({0.5f, 0.5f}, {InfoSectionManager::kParkedLocalX, 0.0f}, InfoSectionManager::kWideScreenSize),
       Color::White());
-  background.sprite = GameSprites::RoundedBox(kInfoBoxWidth, kInfoBoxHeight, GamePalette::kInfoBox, kInfoBoxCorner);
+  background.sprite = GameSprites::RoundedBox(kInfoBoxWidth, kInfoBoxHeight, Palette::kDarkBox, kInfoBoxCorner);
+  background.type = engine::Image::Type::Simple;
   background.raycastTarget = false;
   GameObject& box = background.gameObject();
   box.transform().SetLocalPosition({InfoSectionManager::kParkedLocalX, 0.0f, kInfoDepth});
   engine::Text& text = InterfaceFactory::TextObject("InfoText", box, Placement::Fill(), "", kInfoFontSize);
-  text.color = GamePalette::kTextOnColour;
+  text.color = Palette::kTextOnColour;
   auto& info = box.AddComponent<InfoSectionManager>();
   info.infoSectionText = text;
   info.labelImage = background;
@@ -286,24 +276,22 @@ BoardObjects BoardBuilder::Build(const GameSceneAssets& assets) {
   if (!assets.frontPictures.empty()) board.baseImage->sprite = assets.frontPictures.front();
   AddColliders(picture, topic.colliders);
 
-  const SectionSprites sectionSprites{GameSprites::Dot(kDotPixels, kMarkPixelsPerUnit),
-                                      GameSprites::RoundedBox(static_cast<int>(kLabelSize.x), static_cast<int>(kLabelSize.y),
-                                                              Color::White(), kLabelSize.y * 0.5f)};
+  const auto markSprite = GameSprites::Dot(kDotPixels, kMarkPixelsPerUnit);
   board.image1 = &GameObject::Create("Image1", board.scrollPanel);
   const bool hasBack = std::any_of(topic.sections.begin(), topic.sections.end(), [](const TopicSection& s) { return s.back.has_value(); }) ||
                        !topic.backPictures.empty() || !topic.keysBack1.empty();
   if (hasBack) board.image2 = &GameObject::Create("Image2", board.scrollPanel);
   for (const TopicSection& section : topic.sections) {
-    if (section.front) MakeSectionView(assets, section.code, *section.front, *board.image1, false, sectionSprites);
-    if (section.back && board.image2) MakeSectionView(assets, section.code, *section.back, *board.image2, true, sectionSprites);
+    if (section.front) MakeSectionView(assets, section.code, *section.front, *board.image1, false, markSprite);
+    if (section.back && board.image2) MakeSectionView(assets, section.code, *section.back, *board.image2, true, markSprite);
   }
 
   board.pinch = &board.scrollPanel->AddComponent<PinchController>();
   board.pinch->baseImage = *board.baseImage;
 
-  MakeEffect(GameSceneNames::kEffectCorrect, CorrectBurst(), GamePalette::kCorrect,
+  MakeEffect(GameSceneNames::kEffectCorrect, CorrectBurst(), Palette::kCorrect,
              GameSprites::Ring(kEffectPixels, kEffectPixelsPerUnit, kRingThickness));
-  MakeEffect(GameSceneNames::kEffectFail, MissPop(), GamePalette::kMiss, GameSprites::Cross(kEffectPixels, kEffectPixelsPerUnit));
+  MakeEffect(GameSceneNames::kEffectFail, MissPop(), Palette::kMiss, GameSprites::Cross(kEffectPixels, kEffectPixelsPerUnit));
   const auto spark = GameSprites::Dot(kDotPixels, kHintParticlesPerUnit);
   MakeHintEffect(spark);
   board.confettiPanel = &MakeConfetti(spark);

@@ -13,7 +13,8 @@
 #include "quiz/PinchController.h"
 #include "quiz/Score_PanelViewPresenter.h"
 #include "scenes/BoardBuilder.h"
-#include "scenes/GamePalette.h"
+#include "scenes/kit/InterfaceSprites.h"
+#include "scenes/kit/Palette.h"
 #include "scenes/GameSceneLayout.h"
 #include "scenes/GameSprites.h"
 #include "scenes/PanelsBuilder.h"
@@ -25,6 +26,12 @@ namespace quorvex {
 namespace {
 
 constexpr int kTurnIconPixels = 64;
+
+// The turn control's icon of a view: the interface's icon, else one drawn here.
+std::shared_ptr<engine::Sprite> TurnIcon(const char* icon, bool fromTheBack) {
+  if (std::shared_ptr<engine::Sprite> sprite = InterfaceSprites::Get().Icon(icon)) return sprite;
+  return GameSprites::Person(kTurnIconPixels, Palette::kNeutralText, fromTheBack);
+}
 
 }  // namespace
 
@@ -89,8 +96,8 @@ void GameSceneBuilder::Build(const GameSceneAssets& assets) {
   controller.playerManager = playerManager;
   controller.basicLevelToggle = *panels.basicLevelToggle;
   controller.score_PanelViewPresenter = *panels.scorePanel;
-  controller.playerFrontSprite = GameSprites::Person(kTurnIconPixels, GamePalette::kNeutralText, false);
-  controller.playerBackSprite = GameSprites::Person(kTurnIconPixels, GamePalette::kNeutralText, true);
+  controller.playerFrontSprite = TurnIcon("body-front", false);
+  controller.playerBackSprite = TurnIcon("body-back", true);
   controller.imageFrontBack1 = *panels.imageFrontBack1;
   controller.imageFrontBack1->sprite = controller.playerBackSprite;
   controller.btnBasic = panels.btnBasic;

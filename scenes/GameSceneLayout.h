@@ -3,6 +3,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "scenes/InterfaceFactory.h"
+#include "scenes/kit/KitMetrics.h"
 
 namespace quorvex {
 
@@ -14,10 +15,10 @@ namespace quorvex {
 // height); the picture's area also gives where the camera looks and how much
 // it shows. Chosen from the screen's size when the scene is built.
 struct GameSceneLayout {
-  static constexpr engine::Vector2 kReferenceResolution{1280.0f, 720.0f};
-  static constexpr float kMatchWidthOrHeight = 0.5f;
+  static constexpr engine::Vector2 kReferenceResolution = KitMetrics::kReferenceResolution;
+  static constexpr float kMatchWidthOrHeight = KitMetrics::kMatchWidthOrHeight;
   static constexpr float kTitleBarHeight = 72.0f;
-  static constexpr float kMargin = 24.0f;
+  static constexpr float kMargin = KitMetrics::kSafeMargin;
   static constexpr float kGap = 16.0f;
   static constexpr float kToFindHeight = 96.0f;
   // The picture's share of the width in landscape and of the height in portrait.

@@ -1,6 +1,5 @@
 #include "scenes/PanelsBuilder.h"
 
-#include "engine/services/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -10,9 +9,9 @@
 #include "quiz/GameConfigController.h"
 #include "quiz/GameController.h"
 #include "quiz/GameSceneNames.h"
-#include "scenes/GamePalette.h"
 #include "scenes/InterfaceFactory.h"
-#include "scenes/PanelStyle.h"
+#include "scenes/PanelBindings.h"
+#include "scenes/kit/KitMetrics.h"
 
 namespace quorvex {
 namespace {
@@ -31,32 +30,43 @@ constexpr float kButtonHeight = 56.0f;
 constexpr float kCountsHeight = 60.0f;
 constexpr float kCountsGap = 12.0f;
 
-constexpr Vector2 kRowSize{700.0f, 48.0f};
-constexpr float kRowSpacing = 6.0f;
+constexpr Vector2 kRowSize{700.0f, 52.0f};
+constexpr float kRowSpacing = 8.0f;
 constexpr float kListTop = 96.0f;
+// In a row of the sections list: the name, then the level, then the switch at the right.
+constexpr float kRowNameShare = 0.55f;
+constexpr float kRowLevelShare = 0.82f;
+constexpr float kRowInset = 24.0f;
+constexpr Vector2 kAllNoneMarkSize{28.0f, 28.0f};
+constexpr Vector2 kAllNoneDashSize{24.0f, 6.0f};
+
+// A plain rectangle of colour, without the kit's rounded shape.
+engine::Image& Plain(const std::string& name, GameObject& parent, const Placement& placement, Color color) {
+  engine::Image& image = InterfaceFactory::ImageObject(name, parent, placement, color);
+  image.sprite = nullptr;
+  image.type = engine::Image::Type::Simple;
+  return image;
+}
 
 void BuildTitleBar(PanelObjects& made, GameObject& canvas, const GameSceneLayout& layout) {
-  GameObject& bar = InterfaceFactory::ImageObject("TitleBar", canvas, layout.titleBar, GamePalette::kTitleBar).gameObject();
-  made.titleText = &InterfaceFactory::TextObject("Title", bar, Placement::Fill(), "", PanelStyle::kTitleFontSize);
-  made.titleText->color = GamePalette::kTextOnColour;
+  GameObject& bar = Plain("TitleBar", canvas, layout.titleBar, Palette::kStudy).gameObject();
+  made.titleText = &InterfaceFactory::HeadingObject("Title", bar, Placement::Fill(), "", TypeScale::kTitle);
+  made.titleText->color = Palette::kTextOnColour;
   const float inset = (Layout::kTitleBarHeight - kBackButtonSize) * 0.5f;
-  made.titleBack = &InterfaceFactory::ButtonObject(
+  made.titleBack = &InterfaceFactory::IconButtonObject(
       "BtnTitleBack", bar, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {Layout::kMargin - inset, 0.0f}, {kBackButtonSize, kBackButtonSize}},
-      PanelStyle::kBackArrow);
-  PanelStyle::Tint(*made.titleBack, GamePalette::kStudyBand, GamePalette::kTextOnColour);
+      "chevron-left", ButtonStyle::Study());
 }
 
 void BuildToFindPanel(PanelObjects& made, GameObject& canvas, const GameSceneLayout& layout) {
   // The holder is where the panel rests; the panel itself sits at anchored y 0
   // in it and slides up out of view and back.
   GameObject& holder = InterfaceFactory::Rect("ToFindHolder", canvas, layout.toFind);
-  GameObject& panel = InterfaceFactory::ImageObject(
-                          "ToFindPanel", holder, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, Layout::kToFindHeight}},
-                          GamePalette::kPanel)
+  GameObject& panel = InterfaceFactory::CardObject(
+                          "ToFindPanel", holder, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, Layout::kToFindHeight}})
                           .gameObject();
   panel.tag = GameSceneNames::kToFindPanelTag;
-  made.text2Find = &InterfaceFactory::TextObject("Text2Find", panel, Placement::Fill(Layout::kGap), "", PanelStyle::kToFindFontSize);
-  made.text2Find->color = GamePalette::kText;
+  made.text2Find = &InterfaceFactory::HeadingObject("Text2Find", panel, Placement::Fill(Layout::kGap), "", TypeScale::kPanelHeading);
 }
 
 void BuildCounts(GameObject& panel, float fromTop) {
@@ -70,17 +80,17 @@ void BuildCounts(GameObject& panel, float fromTop) {
   const int count = static_cast<int>(std::size(columns));
   for (int i = 0; i < count; ++i) {
     GameObject& cell = InterfaceFactory::Rect(std::string("Count") + columns[i].term, counts, Layout::Cell(i, count, kCountsGap));
-    engine::Text& number = InterfaceFactory::TextObject(*columns[i].label, cell, {{0.0f, 0.4f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}},
-                                                        "", PanelStyle::kHeadingFontSize);
-    number.color = GamePalette::kText;
+    engine::Text& number = InterfaceFactory::HeadingObject(*columns[i].label, cell, {{0.0f, 0.4f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}, "",
+                                                           TypeScale::kButton);
+    number.color = Palette::kText;
     engine::Text& caption = InterfaceFactory::TextObject("Caption", cell, {{0.0f, 0.0f}, {1.0f, 0.4f}, {0.5f, 0.5f}, {}, {}},
-                                                         PanelStyle::Term(columns[i].term), PanelStyle::kSmallFontSize);
-    caption.color = GamePalette::kMutedText;
+                                                         PanelBindings::Term(columns[i].term), TypeScale::kSmallestLabel);
+    caption.color = Palette::kTextMuted;
   }
 }
 
 void BuildStartPanel(PanelObjects& made, GameObject& side, GameController& controller) {
-  GameObject& panel = InterfaceFactory::ImageObject("StartPanel", side, Placement::Fill(), Color::Clear()).gameObject();
+  GameObject& panel = InterfaceFactory::Rect("StartPanel", side, Placement::Fill());
   made.startPanel = &panel;
   const Ref<GameController> gc(controller);
   const Ref<GameObject> self(panel);
@@ -89,9 +99,9 @@ void BuildStartPanel(PanelObjects& made, GameObject& side, GameController& contr
   GameObject& levels = InterfaceFactory::Rect("LevelToggles", panel, Layout::Strip(top, kToggleRowHeight));
   auto& group = levels.AddComponent<engine::ToggleGroup>();
   engine::Toggle& basic = InterfaceFactory::ToggleObject("BtnBasic", levels, Layout::Cell(0, 2, Layout::kGap),
-                                                         PanelStyle::Term("Basic"), false);
+                                                         PanelBindings::Term("Basic"), false);
   engine::Toggle& advanced = InterfaceFactory::ToggleObject("BtnAdvanced", levels, Layout::Cell(1, 2, Layout::kGap),
-                                                            PanelStyle::Term("Advanced"), true);
+                                                            PanelBindings::Term("Advanced"), true);
   basic.SetGroup(&group);
   advanced.SetGroup(&group);
   made.btnBasic = &basic.gameObject();
@@ -99,65 +109,77 @@ void BuildStartPanel(PanelObjects& made, GameObject& side, GameController& contr
   made.basicLevelToggle = &basic;
   top += kToggleRowHeight + Layout::kGap;
 
-  engine::Button& play =
-      InterfaceFactory::ButtonObject("BtnPlay", panel, Layout::Strip(top, kBigButtonHeight), PanelStyle::Term("Play"));
-  PanelStyle::Tint(play, GamePalette::kPrimary, GamePalette::kTextOnColour);
-  PanelStyle::Bind(play, [gc, self] {
+  engine::Button& play = InterfaceFactory::ButtonObject("BtnPlay", panel, Layout::Strip(top, kBigButtonHeight),
+                                                        PanelBindings::Term("Play"), ButtonStyle::Primary(), "play");
+  PanelBindings::Bind(play, [gc, self] {
     if (gc) gc->StartGame(false);
     if (self) self->SetActive(false);
   });
   top += kBigButtonHeight + Layout::kGap;
 
-  engine::Button& study =
-      InterfaceFactory::ButtonObject("BtnStudy", panel, Layout::Strip(top, kBigButtonHeight), PanelStyle::Term("Study"));
-  PanelStyle::Tint(study, GamePalette::kStudy, GamePalette::kTextOnColour);
-  PanelStyle::Bind(study, [gc, self] {
+  engine::Button& study = InterfaceFactory::ButtonObject("BtnStudy", panel, Layout::Strip(top, kBigButtonHeight),
+                                                         PanelBindings::Term("Study"), ButtonStyle::Study(), "study");
+  PanelBindings::Bind(study, [gc, self] {
     if (gc) gc->StartGame(true);
     if (self) self->SetActive(false);
   });
   top += kBigButtonHeight + Layout::kGap;
 
-  engine::Button& sections =
-      InterfaceFactory::ButtonObject("BtnSections", panel, Layout::Strip(top, kButtonHeight), PanelStyle::Term("Parts"));
-  PanelStyle::Tint(sections, GamePalette::kNeutral, GamePalette::kNeutralText);
+  InterfaceFactory::ButtonObject("BtnSections", panel, Layout::Strip(top, kButtonHeight), PanelBindings::Term("Parts"),
+                                 ButtonStyle::Neutral(), "list");
   top += kButtonHeight + kCountsGap;
   BuildCounts(panel, top);
 }
 
-// The row that the list clones once per section: a toggle on the row with
-// its "sectionName" and "levelName" texts, bound to the controller with the row.
+// The row that the list clones once per section: a switch row with its
+// "sectionName" and "levelName" texts, bound to the controller with the row.
 GameObject& BuildRowTemplate(GameObject& holder, GameController& controller) {
   engine::Toggle& toggle = InterfaceFactory::ToggleObject("SectionItem", holder, Placement::At({0.0f, 1.0f}, {}, kRowSize), "", true);
   GameObject& row = toggle.gameObject();
-  row.GetComponent<engine::Image>()->color = GamePalette::kNeutral;
-  engine::Text& name = InterfaceFactory::TextObject(GameSceneNames::kRowSectionName, row,
-                                                    {{0.0f, 0.0f}, {0.7f, 1.0f}, {0.5f, 0.5f}, {28.0f, 0.0f}, {-56.0f, 0.0f}}, "",
-                                                    PanelStyle::kBodyFontSize);
+  engine::Text& name = InterfaceFactory::TextObject(
+      GameSceneNames::kRowSectionName, row, {{0.0f, 0.0f}, {kRowNameShare, 1.0f}, {0.5f, 0.5f}, {kRowInset * 0.5f, 0.0f}, {-kRowInset, 0.0f}},
+      "", TypeScale::kBody);
   name.alignment = engine::TextAnchor::MiddleLeft;
-  name.color = GamePalette::kText;
   engine::Text& level = InterfaceFactory::TextObject(GameSceneNames::kRowLevelName, row,
-                                                     {{0.7f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}, "", PanelStyle::kSmallFontSize);
-  level.color = GamePalette::kMutedText;
+                                                     {{kRowNameShare, 0.0f}, {kRowLevelShare, 1.0f}, {0.5f, 0.5f}, {}, {}}, "",
+                                                     TypeScale::kSmallestLabel);
+  level.color = Palette::kTextMuted;
   toggle.onValueChanged.AddPersistentListener([gc = Ref<GameController>(controller), self = Ref<GameObject>(row)](bool) {
     if (gc && self) gc->SectionItemChanged(*self);
   });
   return row;
 }
 
+void BuildAllNoneRow(PanelObjects& made, GameObject& list) {
+  engine::Button& button = InterfaceFactory::ButtonObject(GameSceneNames::kAllNoneRow, list, Placement::At({0.0f, 1.0f}, {}, kRowSize),
+                                                          PanelBindings::Term("All / none"), ButtonStyle::Neutral());
+  GameObject& row = button.gameObject();
+  auto& allNone = row.AddComponent<AllNoneController>();
+  const Placement markPlace{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {kRowInset + kAllNoneMarkSize.x * 0.5f, 0.0f}, kAllNoneMarkSize};
+  engine::Image& check = InterfaceFactory::IconObject("CheckImage", row, markPlace, "check", Palette::kPrimary);
+  engine::Image& dash = InterfaceFactory::ImageObject(
+      "DashImage", row, {markPlace.anchorMin, markPlace.anchorMax, markPlace.pivot, markPlace.position, kAllNoneDashSize},
+      Palette::kNeutralText);
+  dash.raycastTarget = false;
+  allNone.checkImage = check.gameObject();
+  allNone.dashImage = dash.gameObject();
+  PanelBindings::Bind(button, [toggle = Ref<AllNoneController>(allNone)] {
+    if (toggle) toggle->ClickOnButton();
+  });
+  made.allNone = &allNone;
+}
+
 void BuildConfigPanel(PanelObjects& made, GameObject& canvas, GameController& controller, std::size_t sectionCount) {
-  GameObject& dim = InterfaceFactory::ImageObject("ConfigPanel", canvas, Placement::Fill(), GamePalette::kDim).gameObject();
-  GameObject& card = InterfaceFactory::ImageObject("Card", dim, Placement::Fill(Layout::kMargin), GamePalette::kPanel).gameObject();
-  made.configText = &InterfaceFactory::TextObject("ConfigText", card, Layout::Strip(Layout::kGap, 56.0f, 96.0f), "",
-                                                  PanelStyle::kHeadingFontSize);
-  made.configText->color = GamePalette::kText;
-  engine::Button& back = InterfaceFactory::ButtonObject(
-      "BtnBack", card, {kTopLeft, kTopLeft, {0.0f, 1.0f}, {Layout::kGap, -Layout::kGap}, {160.0f, kButtonHeight}},
-      PanelStyle::Term("Back"));
-  PanelStyle::Tint(back, GamePalette::kNeutral, GamePalette::kNeutralText);
+  GameObject& dim = Plain("ConfigPanel", canvas, Placement::Fill(), Palette::kDim).gameObject();
+  GameObject& card = InterfaceFactory::CardObject("Card", dim, Placement::Fill(Layout::kMargin)).gameObject();
+  made.configText = &InterfaceFactory::HeadingObject("ConfigText", card, Layout::Strip(Layout::kGap, 56.0f, 200.0f), "");
+  engine::Button& back =
+      InterfaceFactory::ButtonObject("BtnBack", card, {kTopLeft, kTopLeft, {0.0f, 1.0f}, {Layout::kGap, -Layout::kGap}, {180.0f, kButtonHeight}},
+                                     PanelBindings::Term("Back"), ButtonStyle::Neutral(), "chevron-left");
 
   GameObject& scroll = InterfaceFactory::Rect(
       "SectionsScroll", card, {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -kListTop * 0.5f}, {kRowSize.x, -kListTop - Layout::kGap}});
-  GameObject& viewport = InterfaceFactory::ImageObject("Viewport", scroll, Placement::Fill(), Color::Clear()).gameObject();
+  GameObject& viewport = Plain("Viewport", scroll, Placement::Fill(), Color::Clear()).gameObject();
   const float listHeight = static_cast<float>(sectionCount + 1) * (kRowSize.y + kRowSpacing);
   GameObject& list = InterfaceFactory::Rect("SectionsListPanel", viewport, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {kRowSize.x, listHeight}});
   auto& grid = list.AddComponent<engine::GridLayoutGroup>();
@@ -170,25 +192,7 @@ void BuildConfigPanel(PanelObjects& made, GameObject& canvas, GameController& co
   scrolling.viewport = static_cast<engine::RectTransform&>(viewport.transform());
   scrolling.horizontal = false;
   made.sectionsListPanel = &list;
-
-  engine::Button& allNoneButton = InterfaceFactory::ButtonObject(GameSceneNames::kAllNoneRow, list, Placement::At({0.0f, 1.0f}, {}, kRowSize),
-                                                                 PanelStyle::Term("All / none"));
-  PanelStyle::Tint(allNoneButton, GamePalette::kNeutralBand, GamePalette::kNeutralText);
-  GameObject& allNoneRow = allNoneButton.gameObject();
-  auto& allNone = allNoneRow.AddComponent<AllNoneController>();
-  const Placement markPlace{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {28.0f, 0.0f}, {24.0f, 24.0f}};
-  engine::Image& check = InterfaceFactory::ImageObject("CheckImage", allNoneRow, markPlace, GamePalette::kPrimary);
-  engine::Image& dash = InterfaceFactory::ImageObject(
-      "DashImage", allNoneRow, {markPlace.anchorMin, markPlace.anchorMax, markPlace.pivot, markPlace.position, {24.0f, 6.0f}},
-      GamePalette::kNeutralText);
-  check.raycastTarget = false;
-  dash.raycastTarget = false;
-  allNone.checkImage = check.gameObject();
-  allNone.dashImage = dash.gameObject();
-  PanelStyle::Bind(allNoneButton, [toggle = Ref<AllNoneController>(allNone)] {
-    if (toggle) toggle->ClickOnButton();
-  });
-  made.allNone = &allNone;
+  BuildAllNoneRow(made, list);
 
   // The template waits in a hidden holder; its clones are active under the list.
   GameObject& templates = InterfaceFactory::Rect("Templates", card, Placement::Fill());
@@ -212,8 +216,8 @@ PanelObjects PanelsBuilder::Build(GameController& controller, std::size_t sectio
   canvas.AddComponent<engine::Canvas>().sortingOrder = 1;
   auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
   scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = GameSceneLayout::kReferenceResolution;
-  scaler.matchWidthOrHeight = GameSceneLayout::kMatchWidthOrHeight;
+  scaler.referenceResolution = KitMetrics::kReferenceResolution;
+  scaler.matchWidthOrHeight = KitMetrics::kMatchWidthOrHeight;
 
   PanelObjects made;
   // In drawing order: the to-find panel slides out under the title bar.
@@ -225,7 +229,7 @@ PanelObjects PanelsBuilder::Build(GameController& controller, std::size_t sectio
   BuildConfigPanel(made, canvas, controller, sectionCount);
 
   engine::Button& sections = *made.startPanel->FindChild("BtnSections")->GetComponent<engine::Button>();
-  PanelStyle::Bind(sections, [config = Ref<GameConfigController>(*made.configPanel), start = Ref<GameObject>(*made.startPanel)] {
+  PanelBindings::Bind(sections, [config = Ref<GameConfigController>(*made.configPanel), start = Ref<GameObject>(*made.startPanel)] {
     if (config) config->Setup();
     if (start) start->SetActive(false);
   });

@@ -42,4 +42,13 @@ inline constexpr engine::Color kTextOutline = Hex(0x2B3440);
 inline constexpr engine::Color kProgressTrack = Hex(0xE5E9EF);
 inline constexpr engine::Color kProgressFill = Hex(0x58CC02);
 
+// The game scene's own roles: captions that say less than the text beside
+// them, the dimming behind a window, the dark box of a name shown on the
+// picture (its own colour, so that a white tint leaves it dark), and the
+// hint bubble's soft yellow.
+inline constexpr engine::Color kTextMuted = Hex(0x6B7A8C);
+inline constexpr engine::Color kDim = Hex(0x2B3440, 0.45f);
+inline constexpr engine::Color kDarkBox = Hex(0x2B3440, 0.92f);
+inline constexpr engine::Color kHintSoft = Hex(0xFFF4CC);
+
 }  // namespace quorvex::Palette
