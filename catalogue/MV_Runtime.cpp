@@ -12,8 +12,10 @@ constexpr const char* kAssetName = "MV_AllData";
 constexpr const char* kUnknownPlatform = "Unknown";
 constexpr const char* kFallbackVersion = "Varnit";
 
+// A missing, unreadable or wrongly typed asset is no error: the readers fall
+// back and log nothing (they run at every users-file read and write).
 std::optional<MV_AllData> LoadBuildVariant() {
-  const auto asset = engine::Resources::Get().LoadAsset(kAssetName, MV_AllData::kTypeName);
+  const auto asset = engine::Resources::Get().FindAsset(kAssetName, MV_AllData::kTypeName);
   if (!asset) return std::nullopt;
   return MV_AllData::FromAsset(*asset);
 }

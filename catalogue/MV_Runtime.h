@@ -4,7 +4,9 @@
 
 namespace quorvex {
 
-// Reads the build-variant data afresh at every call (never cached).
+// Reads the build-variant data afresh at every call (never cached). Without a
+// readable "MV_AllData" asset of that type the readers return their fallbacks
+// and write nothing to the log.
 class MV_Runtime {
  public:
   MV_Runtime() = delete;

@@ -6,14 +6,11 @@
 #include <chrono>
 #include <exception>
 #include <ctime>
-#include <system_error>
 #include <utility>
 
 namespace quorvex {
 
 namespace {
-
-constexpr int kMaxAsideAttempts = 100;
 
 constexpr std::size_t kStampSize = 32;
 
@@ -26,19 +23,16 @@ std::string TimeStamp() {
   return stamp;
 }
 
-// "<path>.damaged-<stamp>", with a counter when a file of that name exists.
-std::filesystem::path AsidePath(const std::filesystem::path& path) {
+// "<path>.damaged-<stamp>", then "<path>.damaged-<stamp>-2", "-3" ...
+engine::CopyNames AsideNames(const std::filesystem::path& path) {
   std::filesystem::path base = path;
   base += DataFile::kDamagedSuffix;
   base += TimeStamp();
-  std::filesystem::path candidate = base;
-  std::error_code error;
-  for (int attempt = 2; std::filesystem::exists(candidate, error) && attempt <= kMaxAsideAttempts; ++attempt) {
-    candidate = base;
-    candidate += '-';
-    candidate += std::to_string(attempt);
-  }
-  return candidate;
+  return [base](int attempt) {
+    std::filesystem::path candidate = base;
+    if (attempt > 0) candidate += "-" + std::to_string(attempt + 1);
+    return candidate;
+  };
 }
 
 }  // namespace
@@ -64,16 +58,15 @@ DataFile::ReadResult DataFile::Read(const Decoder& decode) {
 }
 
 void DataFile::KeepAside(const std::string& reason) {
-  const std::filesystem::path aside = AsidePath(path_);
-  std::error_code error;
-  std::filesystem::rename(path_, aside, error);
-  if (error) {
+  std::string error;
+  const std::optional<std::filesystem::path> aside = engine::MoveToFreeName(path_, AsideNames(path_), error);
+  if (!aside) {
     writeRefused_ = true;
-    engine::Log::Error("Cannot read '" + path_.string() + "' (" + reason + ") nor move it aside (" + error.message() +
+    engine::Log::Error("Cannot read '" + path_.string() + "' (" + reason + ") nor move it aside (" + error +
                        "); it is left as it is and will not be written");
     return;
   }
-  engine::Log::Error("Cannot read '" + path_.string() + "' (" + reason + "); kept it as '" + aside.string() +
+  engine::Log::Error("Cannot read '" + path_.string() + "' (" + reason + "); kept it as '" + aside->string() +
                      "' and started with no records");
 }
 

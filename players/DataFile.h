@@ -15,9 +15,11 @@ namespace quorvex {
 // Writing never cuts the old file first: the new content goes to a temporary
 // file in the same folder, which is flushed to disk and then renamed over the
 // old one, so a crash or a full disk leaves either the old or the new file.
-// A file that exists but cannot be read or decoded is never overwritten: it is
-// renamed aside to "<name>.damaged-<UTC time stamp>" and logged. Should even
-// that fail, later writes are refused (and logged) so the file stays as found.
+// A file that exists but cannot be read or decoded (a named pipe or a folder
+// in its place included) is never overwritten: it is renamed aside to
+// "<name>.damaged-<UTC time stamp>" (then "-2", "-3" ... so that no earlier
+// copy is ever replaced) and logged. Should even that fail, later writes are
+// refused (and logged) so the file stays as found.
 class DataFile {
  public:
   // Replaces `path` by `bytes`; false with `error` set on failure.

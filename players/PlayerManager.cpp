@@ -12,11 +12,13 @@
 #include "engine/ui/Toggle.h"
 #include "engine/world/Sprite.h"
 #include "engine/world/SpriteRenderer.h"
+#include "players/AvatarName.h"
 #include "players/ScoreManager.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 namespace quorvex {
 
@@ -27,7 +29,6 @@ constexpr const char* kEntryNamePath = "Name";
 constexpr const char* kEntryAvatarPath = "Avatar BG/Mask/Avatar";
 constexpr const char* kPanelNamePath = "Name";
 constexpr const char* kPanelAvatarPath = "Mask/Avatar";
-constexpr std::size_t kAvatarDigitPosition = 7;
 
 void SetChildText(engine::GameObject& holder, const char* path, const std::string& text) {
   engine::GameObject* child = holder.FindChild(path);
@@ -48,7 +49,7 @@ void PlayerManager::Start() {
   ReadData();
   if (playerData.allPlayers.empty()) {
     AddPlayer(true);
-    engine::Log::Info("player added");
+    if (!playerData.allPlayers.empty()) engine::Log::Info("player added");
   }
   RefreshPlayerScrollList();
 }
@@ -69,8 +70,12 @@ void PlayerManager::AddPlayer(bool isDefault) {
   // the store starts empty) must not hand out an id that a stored player has:
   // the new player would share that player's scores.
   for (const Player& player : playerData.allPlayers) lastPlayerID = std::max(lastPlayerID, player.id);
-  // Ids only grow (wrapping as the stored 32-bit counter would).
-  lastPlayerID = static_cast<std::int32_t>(static_cast<std::uint32_t>(lastPlayerID) + 1u);
+  // Ids only grow and are never handed out twice, so none is left after the largest.
+  if (lastPlayerID == std::numeric_limits<std::int32_t>::max()) {
+    engine::Log::Error("AddPlayer: no player id is left above " + std::to_string(lastPlayerID) + "; no player added");
+    return;
+  }
+  ++lastPlayerID;
   engine::Prefs::Get().SetInt(kLastPlayerIdKey, lastPlayerID);
   playerData.allPlayers.push_back(Player{lastPlayerID, isDefault ? PlayerTerm() : std::string(), kDefaultAvatar, std::nullopt});
   if (isDefault) {
@@ -197,11 +202,7 @@ void PlayerManager::SaveRemovedSections(GAME_IDs gameID, const std::vector<std::
 
 std::int32_t PlayerManager::GetPlayerAvatarNumber() {
   const Player* player = CurrentPlayer();
-  int digit = 0;
-  if (player != nullptr && player->avatar.size() > kAvatarDigitPosition) {
-    const char c = player->avatar[kAvatarDigitPosition];
-    if (c >= '0' && c <= '9') digit = c - '0';
-  }
+  const int digit = player != nullptr ? AvatarName::Digit(player->avatar) : 0;
   return (digit + 1) / 2 - 1;  // ceil(digit / 2) - 1
 }
 

@@ -58,6 +58,8 @@ class PlayerManager : public engine::Component {
   int ExecutionOrder() const override { return kExecutionOrder; }
   void Start() override;
 
+  // Hands out the id after the largest one stored or held; when none is left
+  // (2147483647 is taken), logs an error and adds nothing.
   void AddPlayer(bool isDefault);
   void RefreshPlayerScrollList();
   void UpdateEditPanelWithPlayer(const Player& player);
@@ -72,7 +74,8 @@ class PlayerManager : public engine::Component {
   SectionCodeMap GetRemovedSections(GAME_IDs gameID);
   void SaveRemovedSections(GAME_IDs gameID, const std::vector<std::string>& removedCodes);
   // The picture index of the current player's avatar: ceil(n / 2) - 1 for the
-  // digit n at position 7 of its name (0 for anything else, giving -1).
+  // digit n at position 7 of its name, counted in UTF-16 units (AvatarName;
+  // 0 for anything else, giving -1).
   std::int32_t GetPlayerAvatarNumber();
 
   void ReadData();

@@ -74,7 +74,8 @@ const ClassObject& RecordGraphReader::Object(const Value& value, const ClassLayo
 }
 
 std::optional<std::vector<const ClassObject*>> RecordGraphReader::List(const Value& value, const ClassLayout& listLayout,
-                                                                      const ClassLayout& itemLayout) {
+                                                                      const ClassLayout& itemLayout,
+                                                                      std::size_t* skippedNulls) {
   if (value.isNull()) return std::nullopt;
   const ClassObject& list = Object(value, listLayout);
   const Value& itemsValue = list.values[kListItems];
@@ -91,12 +92,18 @@ std::optional<std::vector<const ClassObject*>> RecordGraphReader::List(const Val
   Spend(static_cast<std::size_t>(size));
   std::vector<const ClassObject*> records;
   records.reserve(static_cast<std::size_t>(size));
+  // The array holds its non-null elements in index order.
+  auto element = items->elements.begin();
   for (std::int32_t i = 0; i < size; ++i) {
-    const auto position = static_cast<std::size_t>(i);
-    if (position >= items->elements.size() || items->elements[position].index != i) {
-      throw FormatError("a list of " + Quoted(itemLayout.name) + " holds a null item at " + std::to_string(i));
+    if (element == items->elements.end() || element->index != i) {
+      if (skippedNulls == nullptr) {
+        throw FormatError("a list of " + Quoted(itemLayout.name) + " holds a null item at " + std::to_string(i));
+      }
+      ++*skippedNulls;
+      continue;
     }
-    records.push_back(&Object(items->elements[position].value, itemLayout));
+    records.push_back(&Object(element->value, itemLayout));
+    ++element;
   }
   return records;
 }

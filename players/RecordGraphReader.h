@@ -25,10 +25,13 @@ class RecordGraphReader {
   const engine::nrbf::ClassObject& Root(const engine::nrbf::ClassLayout& expected);
   // The object `value` refers to, which must be of class `expected`.
   const engine::nrbf::ClassObject& Object(const engine::nrbf::Value& value, const engine::nrbf::ClassLayout& expected);
-  // The items of the list `value` refers to, in order; nothing when the value is null.
+  // The items of the list `value` refers to, in order; nothing when the value
+  // is null. A null item is an error, unless `skippedNulls` is given: then
+  // null items are left out and counted there.
   std::optional<std::vector<const engine::nrbf::ClassObject*>> List(const engine::nrbf::Value& value,
                                                                     const engine::nrbf::ClassLayout& listLayout,
-                                                                    const engine::nrbf::ClassLayout& itemLayout);
+                                                                    const engine::nrbf::ClassLayout& itemLayout,
+                                                                    std::size_t* skippedNulls = nullptr);
 
   std::int32_t Int32(const engine::nrbf::ClassObject& record, std::size_t member) const;
   float Single(const engine::nrbf::ClassObject& record, std::size_t member) const;

@@ -17,8 +17,9 @@ class UsersFile {
   const std::filesystem::path& path() const { return file_.path(); }
 
   // The stored players; none when there is no file or it is damaged (then
-  // kept aside). Avatar names of exactly 9 characters, which no avatar
-  // picture has any longer, become the default avatar.
+  // kept aside). Empty (null) entries of the players list are skipped with one
+  // warning. Avatar names of exactly 9 characters (AvatarName), which no
+  // avatar picture has any longer, become the default avatar.
   PlayerData Read();
   bool Write(const PlayerData& data);
 

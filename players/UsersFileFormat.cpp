@@ -48,12 +48,15 @@ std::vector<std::uint8_t> UsersFileFormat::Encode(const PlayerData& data) {
   return engine::nrbf::StreamWriter::Write(builder.Finish(root));
 }
 
-PlayerData UsersFileFormat::Decode(std::span<const std::uint8_t> bytes) {
+PlayerData UsersFileFormat::Decode(std::span<const std::uint8_t> bytes, std::size_t* skippedNullPlayers) {
   const engine::nrbf::Graph graph = engine::nrbf::StreamReader::Read(bytes);
   RecordGraphReader reader(graph, bytes.size());
   const auto& root = reader.Root(RecordClasses::PlayerData());
   PlayerData data;
-  const auto players = reader.List(root.values[kAllPlayers], RecordClasses::PlayerList(), RecordClasses::Player());
+  std::size_t nullPlayers = 0;
+  const auto players =
+      reader.List(root.values[kAllPlayers], RecordClasses::PlayerList(), RecordClasses::Player(), &nullPlayers);
+  if (skippedNullPlayers != nullptr) *skippedNullPlayers = nullPlayers;
   if (!players) return data;  // an absent list reads as an empty one
   data.allPlayers.reserve(players->size());
   for (const auto* record : *players) {

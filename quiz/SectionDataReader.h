@@ -39,9 +39,11 @@ struct SectionNames {
 
 // Reads a topic's section data file and names file: elements are paired by
 // position, girl-only ("F") and boy-only ("M") elements are left out by the
-// girl/boy setting, and reading stops at the first element that breaks the
-// format (a missing or non-string value, a repeated colour key, a missing
-// name).
+// girl/boy setting (before anything else of them is checked), and reading
+// stops at the first loaded element that breaks the format: a missing or
+// non-string value, a level other than "1", "2" or "1+2", a zone other than
+// "FRONT", "BACK" or "BOTH", a colour key that is not six upper-case
+// hexadecimal digits, a repeated colour key or section code, a missing name.
 class SectionDataReader {
  public:
   SectionDataReader() = delete;

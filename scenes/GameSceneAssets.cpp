@@ -1,10 +1,10 @@
 #include "scenes/GameSceneAssets.h"
 
+#include "catalogue/MyConstants.h"
 #include "engine/core/Log.h"
+#include "engine/services/FileIO.h"
 
-#include <fstream>
-#include <iterator>
-#include <optional>
+#include <exception>
 
 namespace quorvex {
 namespace {
@@ -12,15 +12,29 @@ namespace {
 // Share of the load's progress the description takes; the pictures take the rest.
 constexpr float kDescriptionShare = 0.1f;
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return text;
+// Decodes one picture of the topic; any failure is one error naming the file.
+std::shared_ptr<engine::Texture> LoadPicture(const std::filesystem::path& file, const std::string& name,
+                                             const std::string& topicName) {
+  try {
+    return engine::Texture::LoadFromFile(file, name);
+  } catch (const engine::TextureLoadError& error) {
+    engine::Log::Error("Topic " + topicName + ": " + error.what() + "; the scene is built without it");
+  } catch (const std::exception& error) {
+    engine::Log::Error("Topic " + topicName + ": cannot load " + file.string() + ": " + error.what() +
+                       "; the scene is built without it");
+  }
+  return nullptr;
 }
 
 std::string TopicName(const std::filesystem::path& topicFolder) { return topicFolder.filename().string(); }
+
+// The topic whose resource name the folder carries, for a description whose gameID is unusable.
+GAME_IDs TopicOfFolder(const std::string& topicName) {
+  for (int id = 0; id < kGameIdCount; ++id) {
+    if (MyConstants::ResourceFileName(static_cast<GAME_IDs>(id)) == topicName) return static_cast<GAME_IDs>(id);
+  }
+  return SKELETAL_SYSTEM;
+}
 
 }  // namespace
 
@@ -28,13 +42,15 @@ std::shared_ptr<GameSceneAssets> GameSceneAssets::Load(const std::filesystem::pa
                                                        const engine::ProgressReporter& report) {
   auto assets = std::make_shared<GameSceneAssets>();
   const std::string topicName = TopicName(topicFolder);
-  const std::optional<std::string> description = ReadText(topicFolder / TopicContent::kFileName);
-  if (!description) {
-    engine::Log::Error("Topic " + topicName + ": cannot read " + (topicFolder / TopicContent::kFileName).string());
+  const std::filesystem::path descriptionFile = topicFolder / TopicContent::kFileName;
+  const engine::FileRead description = engine::ReadWholeFile(descriptionFile);
+  if (!description.ok()) {
+    engine::Log::Error("Topic " + topicName + ": cannot read " +
+                       (description.error.empty() ? descriptionFile.string() + ": no such file" : description.error));
     return assets;
   }
   std::vector<std::string> errors;
-  assets->topic = TopicContent::Parse(*description, errors);
+  assets->topic = TopicContent::Parse(description.bytes, errors, TopicOfFolder(topicName));
   for (const std::string& error : errors) engine::Log::Error("Topic " + topicName + ": " + error);
   if (report) report(kDescriptionShare);
 
@@ -42,11 +58,7 @@ std::shared_ptr<GameSceneAssets> GameSceneAssets::Load(const std::filesystem::pa
   std::map<std::string, std::shared_ptr<engine::Texture>> textures;
   const std::vector<std::string> files = assets->topic.Files();
   for (std::size_t i = 0; i < files.size(); ++i) {
-    try {
-      textures[files[i]] = engine::Texture::LoadFromFile(topicFolder / files[i], files[i]);
-    } catch (const engine::TextureLoadError& error) {
-      engine::Log::Error("Topic " + topicName + ": " + error.what());
-    }
+    if (auto texture = LoadPicture(topicFolder / files[i], files[i], topicName)) textures[files[i]] = std::move(texture);
     if (report) report(kDescriptionShare + (1.0f - kDescriptionShare) * static_cast<float>(i + 1) / static_cast<float>(files.size()));
   }
 

@@ -5,16 +5,65 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace quorvex {
 namespace {
 
 using nlohmann::json;
 
-std::optional<engine::Vector2> ReadVector2(const json& value) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) return std::nullopt;
-  return engine::Vector2{value[0].get<float>(), value[1].get<float>()};
+// A JSON number that stays finite as a float; nothing for anything else
+// (1e39 would become infinity, 1e400 already is).
+std::optional<float> ReadFloat(const json& value) {
+  if (!value.is_number()) return std::nullopt;
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > static_cast<double>(std::numeric_limits<float>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<float>(number);
 }
+
+std::optional<engine::Vector2> ReadVector2(const json& value) {
+  if (!value.is_array() || value.size() != 2) return std::nullopt;
+  const std::optional<float> x = ReadFloat(value[0]);
+  const std::optional<float> y = ReadFloat(value[1]);
+  if (!x || !y) return std::nullopt;
+  return engine::Vector2{*x, *y};
+}
+
+// A number of the range [low, high], else nothing.
+std::optional<float> ReadInRange(const json& value, float low, float high) {
+  const std::optional<float> number = ReadFloat(value);
+  if (!number || *number < low || *number > high) return std::nullopt;
+  return number;
+}
+
+std::string RangeText(float low, float high) {
+  const auto text = [](float number) {
+    std::string written = std::to_string(number);
+    written.erase(written.find_last_not_of('0') + 1);
+    if (written.back() == '.') written.pop_back();
+    return written;
+  };
+  return "not a number from " + text(low) + " to " + text(high);
+}
+
+// A topic number of the catalogue, else nothing (no value wraps into range).
+std::optional<GAME_IDs> ReadGameId(const json& value) {
+  if (!value.is_number_integer()) return std::nullopt;
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number >= static_cast<std::uint64_t>(kGameIdCount)) return std::nullopt;
+    return static_cast<GAME_IDs>(number);
+  }
+  const auto number = value.get<std::int64_t>();
+  if (number < 0 || number >= kGameIdCount) return std::nullopt;
+  return static_cast<GAME_IDs>(number);
+}
+
+constexpr const char* kNotAVector = "not [x, y] of finite numbers";
 
 // A file name that stays inside the topic folder, else nothing.
 std::optional<std::string> ReadFileName(const json& value) {
@@ -65,7 +114,7 @@ class Reader {
       const auto center = box->is_object() && box->contains("center") ? ReadVector2((*box)["center"])
                                                                       : std::optional<engine::Vector2>(engine::Vector2{});
       if (!size || !center) {
-        Error(where, "a box needs \"size\" (and may have \"center\") as [x, y]");
+        Error(where, "a box needs \"size\" (and may have \"center\") as [x, y] of finite numbers");
         return std::nullopt;
       }
       collider.kind = TopicCollider::Kind::Box;
@@ -78,7 +127,7 @@ class Reader {
       for (const json& point : *polygon) {
         const std::optional<engine::Vector2> read = ReadVector2(point);
         if (!read) {
-          Error(where, "a polygon point is not [x, y]");
+          Error(where, std::string("a polygon point is ") + kNotAVector);
           return std::nullopt;
         }
         collider.points.push_back(*read);
@@ -100,17 +149,18 @@ class Reader {
     SectionPlacement placement;
     placement.overlay = OptionalFile(*found, "overlay", at);
     if (found->contains("position")) {
-      const std::optional<engine::Vector2> position = ReadVector2((*found)["position"]);
-      if (!position) {
-        Error(at + ".position", "not [x, y]");
-        return std::nullopt;
+      if (const std::optional<engine::Vector2> position = ReadVector2((*found)["position"])) {
+        placement.position = *position;
+      } else {
+        // Only the overlay stands at the position: the label, hint and marker keep theirs.
+        Error(at + ".position", std::string(kNotAVector) + "; the overlay is left out");
+        placement.overlay.clear();
       }
-      placement.position = *position;
     }
     for (const auto& [key, target] : {std::pair{"label", &placement.label}, {"hint", &placement.hint}, {"mark", &placement.mark}}) {
       if (!found->contains(key)) continue;
       *target = ReadVector2((*found)[key]);
-      if (!*target) Error(at + "." + key, "not [x, y]");
+      if (!*target) Error(at + "." + key, kNotAVector);
     }
     return placement;
   }
@@ -121,32 +171,36 @@ class Reader {
 
 }  // namespace
 
-TopicContent TopicContent::Parse(const std::string& text, std::vector<std::string>& errors) {
+TopicContent TopicContent::Parse(const std::string& text, std::vector<std::string>& errors, GAME_IDs fallbackGameID) {
   TopicContent topic;
+  topic.gameID = fallbackGameID;
   Reader reader(errors);
   const json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     reader.Error("the file", "not a JSON object");
     return topic;
   }
-  if (const auto id = root.find("gameID"); id != root.end() && id->is_number_integer()) {
-    topic.gameID = static_cast<GAME_IDs>(id->get<std::int32_t>());
+  const std::string gameIdFallback = "; " + std::to_string(static_cast<int>(fallbackGameID)) + " is used instead";
+  if (const auto id = root.find("gameID"); id == root.end()) {
+    reader.Error("gameID", "missing" + gameIdFallback);
+  } else if (const std::optional<GAME_IDs> gameID = ReadGameId(*id)) {
+    topic.gameID = *gameID;
   } else {
-    reader.Error("gameID", "missing or not a whole number");
+    reader.Error("gameID", "not a topic number from 0 to " + std::to_string(kGameIdCount - 1) + gameIdFallback);
   }
   if (const auto ppu = root.find("pixelsPerUnit"); ppu != root.end()) {
-    if (ppu->is_number() && ppu->get<float>() > 0.0f) {
-      topic.pixelsPerUnit = ppu->get<float>();
+    if (const auto read = ReadInRange(*ppu, kMinPixelsPerUnit, kMaxPixelsPerUnit)) {
+      topic.pixelsPerUnit = *read;
     } else {
-      reader.Error("pixelsPerUnit", "not a positive number");
+      reader.Error("pixelsPerUnit", RangeText(kMinPixelsPerUnit, kMaxPixelsPerUnit));
     }
   }
 
   if (const auto size = root.find("cameraSize"); size != root.end()) {
-    if (size->is_number() && size->get<float>() > 0.0f) {
-      topic.cameraSize = size->get<float>();
+    if (const auto read = ReadInRange(*size, kMinCameraSize, kMaxCameraSize)) {
+      topic.cameraSize = *read;
     } else {
-      reader.Error("cameraSize", "not a positive number");
+      reader.Error("cameraSize", RangeText(kMinCameraSize, kMaxCameraSize));
     }
   }
 

@@ -42,6 +42,11 @@ struct TopicCollider {
 struct TopicContent {
   static constexpr const char* kFileName = "topic.json";
   static constexpr float kDefaultPixelsPerUnit = 100.0f;
+  // The ranges a description may give; beyond them a value is an error.
+  static constexpr float kMinPixelsPerUnit = 1.0f;
+  static constexpr float kMaxPixelsPerUnit = 10000.0f;
+  static constexpr float kMinCameraSize = 0.1f;
+  static constexpr float kMaxCameraSize = 10000.0f;
 
   GAME_IDs gameID = SKELETAL_SYSTEM;
   // Of the pictures and the overlays.
@@ -60,9 +65,12 @@ struct TopicContent {
   std::vector<TopicCollider> colliders;
   std::vector<TopicSection> sections;
 
-  // Reads a topic description. What breaks the format is left out and
-  // described in `errors`; a text that is no JSON object gives an empty topic.
-  static TopicContent Parse(const std::string& text, std::vector<std::string>& errors);
+  // Reads a topic description. What breaks the format (numbers out of their
+  // range or beyond a float included) is left out and described in `errors`,
+  // each naming its key; a text that is no JSON object gives an empty topic.
+  // A missing or out-of-range gameID gives `fallbackGameID`.
+  static TopicContent Parse(const std::string& text, std::vector<std::string>& errors,
+                            GAME_IDs fallbackGameID = SKELETAL_SYSTEM);
 
   // Every file the description names, each once, in order of appearance.
   std::vector<std::string> Files() const;

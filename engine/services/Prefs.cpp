@@ -12,15 +12,23 @@ namespace engine {
 namespace {
 
 constexpr int kJsonIndent = 2;
-// Tries "prefs.json.damaged", then "prefs.json.damaged.1" ... so that an
-// earlier damaged copy is not replaced.
-constexpr int kMaximumDamagedCopies = 100;
 
 bool FitsInt(const nlohmann::json& value) {
   if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
   if (!value.is_number_integer()) return false;
   const auto number = value.get<std::int64_t>();
   return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+}
+
+// "prefs.json.damaged", then "prefs.json.damaged.1" ... so that an earlier
+// damaged copy is never replaced.
+CopyNames DamagedCopyNames(const std::filesystem::path& file) {
+  return [file](int attempt) {
+    std::filesystem::path candidate = file;
+    candidate += Prefs::kDamagedSuffix;
+    if (attempt > 0) candidate += "." + std::to_string(attempt);
+    return candidate;
+  };
 }
 
 }  // namespace
@@ -89,6 +97,7 @@ bool Prefs::Save() {
     return false;
   }
   std::string error;
+  if (!KeepDroppedValues()) return false;
   if (!WriteFileAtomically(file_, Serialise(), error)) {
     Log::Error("Prefs: saving failed, the settings stay in memory: " + error);
     return false;
@@ -134,25 +143,35 @@ void Prefs::ReadValues(const std::string& text) {
       values_.emplace(key, Value(value.get<int>()));
     } else {
       Log::Warning("Prefs: ignoring \"" + key + "\" in " + file_.string() + ": neither a text nor a 32-bit integer");
+      droppedValuesText_ = text;
     }
   }
 }
 
-void Prefs::KeepDamagedFileAside(const std::string& reason) {
-  std::filesystem::path aside = file_;
-  aside += kDamagedSuffix;
-  std::error_code ec;
-  for (int copy = 1; copy < kMaximumDamagedCopies && std::filesystem::exists(aside, ec); ++copy) {
-    aside = file_;
-    aside += std::string(kDamagedSuffix) + "." + std::to_string(copy);
+bool Prefs::KeepDroppedValues() {
+  if (!droppedValuesText_) return true;
+  std::string error;
+  const std::optional<std::filesystem::path> copy = WriteToFreeName(DamagedCopyNames(file_), *droppedValuesText_, error);
+  if (!copy) {
+    Log::Error("Prefs: not saving, so that the values of " + file_.string() +
+               " that the store cannot hold are not lost: no copy could be made (" + error + ")");
+    return false;
   }
-  std::filesystem::rename(file_, aside, ec);
-  if (ec) {
-    Log::Error("Prefs: " + file_.string() + " is damaged (" + reason + ") and could not be moved aside (" + ec.message() +
+  Log::Warning("Prefs: " + file_.string() + " holds values that are neither texts nor 32-bit integers; kept it as " +
+               copy->string() + " before saving without them");
+  droppedValuesText_.reset();
+  return true;
+}
+
+void Prefs::KeepDamagedFileAside(const std::string& reason) {
+  std::string error;
+  const std::optional<std::filesystem::path> aside = MoveToFreeName(file_, DamagedCopyNames(file_), error);
+  if (!aside) {
+    Log::Error("Prefs: " + file_.string() + " is damaged (" + reason + ") and could not be moved aside (" + error +
                "); starting with empty settings, the next save replaces it");
     return;
   }
-  Log::Error("Prefs: " + file_.string() + " is damaged (" + reason + "); kept as " + aside.string() +
+  Log::Error("Prefs: " + file_.string() + " is damaged (" + reason + "); kept as " + aside->string() +
              ", starting with empty settings");
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,8 +18,12 @@ namespace engine {
 // first use. Changes live in memory until Save, which replaces the file
 // atomically; unsaved changes are also saved when the app quits.
 //
-// A damaged or unreadable file is moved aside (".damaged" suffix), logged, and
-// the store starts empty; a failed save is logged and keeps the values in memory.
+// A damaged or unreadable file (a named pipe or a folder in its place
+// included) is moved aside (".damaged", ".damaged.1" ... never replacing an
+// earlier copy), logged, and the store starts empty. Values the store cannot
+// hold (neither texts nor 32-bit integers) are skipped with a warning, and the
+// file is copied aside before the first save that leaves them out. A failed
+// save is logged and keeps the values in memory.
 // Main thread only.
 class Prefs : public Service {
  public:
@@ -53,6 +58,9 @@ class Prefs : public Service {
   void Load();
   void ReadValues(const std::string& text);
   void KeepDamagedFileAside(const std::string& reason);
+  // Copies the file as read aside when it held values the store skipped;
+  // false (logged) when no copy could be made.
+  bool KeepDroppedValues();
   std::string Serialise() const;
 
   std::filesystem::path folder_;
@@ -60,6 +68,8 @@ class Prefs : public Service {
   std::map<std::string, Value, std::less<>> values_;
   bool loaded_ = false;
   bool unsaved_ = false;
+  // The file's text as read, while it holds values that the next save would drop.
+  std::optional<std::string> droppedValuesText_;
   // Lets the quit listener find this store while it lives (the listener
   // outlives it when the store is replaced).
   std::shared_ptr<Prefs*> self_;

@@ -73,19 +73,32 @@ std::optional<std::string> Resources::LoadText(std::string_view path) const {
 
 std::optional<DataAsset> Resources::LoadAsset(std::string_view path, std::string_view type) const {
   if (!CheckPath(path)) return std::nullopt;
+  std::string problem;
+  std::optional<DataAsset> asset = FindAsset(path, type, &problem);
+  if (!problem.empty()) Log::Error("Resources: " + problem);
+  return asset;
+}
+
+std::optional<DataAsset> Resources::FindAsset(std::string_view path, std::string_view type, std::string* problem) const {
+  std::string ignored;
+  std::string& why = problem != nullptr ? *problem : ignored;
+  if (!IsContainedPath(path)) {
+    why = "the path \"" + std::string(path) + "\" leaves the content folder";
+    return std::nullopt;
+  }
   std::filesystem::path file = resourcesDir() / path;
   file += kAssetExtension;
-  const std::optional<std::string> text = ReadResourceFile(file);
+  const std::optional<std::string> text = ReadResourceFile(file, why);
   if (!text) return std::nullopt;
 
   nlohmann::json root = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   if (root.is_discarded() || !root.is_object()) {
-    Log::Error("Resources: " + file.string() + " is not a JSON object");
+    why = file.string() + " is not a JSON object";
     return std::nullopt;
   }
   const auto typeField = root.find(kTypeField);
   if (typeField == root.end() || !typeField->is_string()) {
-    Log::Error("Resources: " + file.string() + " has no \"type\" text");
+    why = file.string() + " has no \"type\" text";
     return std::nullopt;
   }
   if (typeField->get_ref<const std::string&>() != type) return std::nullopt;
@@ -100,8 +113,15 @@ std::optional<std::filesystem::path> Resources::ContentPath(std::string_view rel
 }
 
 std::optional<std::string> Resources::ReadResourceFile(const std::filesystem::path& file) const {
+  std::string problem;
+  std::optional<std::string> text = ReadResourceFile(file, problem);
+  if (!problem.empty()) Log::Error("Resources: " + problem);
+  return text;
+}
+
+std::optional<std::string> Resources::ReadResourceFile(const std::filesystem::path& file, std::string& problem) const {
   FileRead read = ReadWholeFile(file);
-  if (read.status == FileRead::Status::Failed) Log::Error("Resources: " + read.error);
+  if (read.status == FileRead::Status::Failed) problem = read.error;
   if (!read.ok()) return std::nullopt;
   std::string text = std::move(read.bytes);
   if (text.starts_with(kUtf8ByteOrderMark)) text.erase(0, kUtf8ByteOrderMark.size());

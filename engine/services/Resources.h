@@ -38,8 +38,12 @@ class Resources : public Service {
   // The text of <path>.json, else <path>.txt; nothing when neither exists
   // (a resource of another kind, such as a picture, is not a text resource).
   std::optional<std::string> LoadText(std::string_view path) const;
-  // The data asset <path>.asset when it exists and its "type" is `type`.
+  // The data asset <path>.asset when it exists and its "type" is `type`; an
+  // asset that cannot be read or is no typed JSON object is logged.
   std::optional<DataAsset> LoadAsset(std::string_view path, std::string_view type) const;
+  // The same, for callers whose fallback is the whole answer: what keeps the
+  // asset from loading goes to `problem` (when given), never to the log.
+  std::optional<DataAsset> FindAsset(std::string_view path, std::string_view type, std::string* problem = nullptr) const;
   // A file of the content folder by relative path ("textures/Teeth/front.png"),
   // whether or not it exists; nothing for a path that would leave the folder.
   std::optional<std::filesystem::path> ContentPath(std::string_view relative) const;
@@ -51,6 +55,9 @@ class Resources : public Service {
   static bool IsContainedPath(std::string_view path);
 
  private:
+  // The file's text without a byte order mark; `problem` says why a file that
+  // exists could not be read.
+  std::optional<std::string> ReadResourceFile(const std::filesystem::path& file, std::string& problem) const;
   std::optional<std::string> ReadResourceFile(const std::filesystem::path& file) const;
   bool CheckPath(std::string_view path) const;
 

@@ -1,12 +1,13 @@
 #include "engine/world/Texture.h"
 
+#include "engine/services/FileIO.h"
+#include "engine/world/ImageHeader.h"
+
 #include <stb/stb_image.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -25,6 +26,13 @@ struct StbImageDeleter {
   void operator()(stbi_uc* data) const { stbi_image_free(data); }
 };
 
+constexpr std::string_view kDecodeError = "Cannot decode image: ";
+
+std::string StbReason() {
+  const char* reason = stbi_failure_reason();
+  return reason != nullptr && reason[0] != '\0' ? reason : "unknown error";
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, std::string name_) : name(std::move(name_)), width_(width), height_(height) {
@@ -33,21 +41,22 @@ Texture::Texture(int width, int height, std::string name_) : name(std::move(name
 }
 
 std::shared_ptr<Texture> Texture::LoadFromFile(const std::filesystem::path& path, std::string name) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw TextureLoadError("Cannot open image file " + path.string());
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  if (file.bad()) throw TextureLoadError("Cannot read image file " + path.string());
+  const FileRead file = ReadWholeFile(path);
+  if (file.status == FileRead::Status::Missing) throw TextureLoadError("Cannot open image file " + path.string() + ": no such file");
+  if (!file.ok()) throw TextureLoadError("Cannot read image file: " + file.error);
   if (name.empty()) name = path.stem().string();
   try {
-    return LoadFromMemory(bytes, std::move(name));
+    return LoadFromMemory(std::span(reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()),
+                          std::move(name));
   } catch (const TextureLoadError& error) {
     throw TextureLoadError(path.string() + ": " + error.what());
   }
 }
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::uint8_t> encoded, std::string name) {
-  if (encoded.empty()) throw TextureLoadError("Cannot decode image: no data");
-  if (encoded.size() > static_cast<std::size_t>(INT_MAX)) throw TextureLoadError("Cannot decode image: too large");
+  if (encoded.empty()) throw TextureLoadError(std::string(kDecodeError) + "no data");
+  const std::string problem = ImageHeader::Problem(encoded, kMaxSide, kMaxPixels);
+  if (!problem.empty()) throw TextureLoadError(std::string(kDecodeError) + problem);
   int width = 0;
   int height = 0;
   int channelsInFile = 0;
@@ -56,8 +65,8 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(std::span<const std::uint8_t> e
   std::unique_ptr<stbi_uc, StbImageDeleter> decoded(stbi_load_from_memory(
       encoded.data(), static_cast<int>(encoded.size()), &width, &height, &channelsInFile, kChannels));
   if (!decoded) {
-    const char* reason = stbi_failure_reason();
-    throw TextureLoadError(std::string("Cannot decode image: ") + (reason ? reason : "unknown error"));
+    throw TextureLoadError(std::string(kDecodeError) + "damaged " + std::string(ImageHeader::FormatName(encoded)) +
+                           " picture data (" + StbReason() + ")");
   }
 
   auto texture = std::make_shared<Texture>(width, height, std::move(name));

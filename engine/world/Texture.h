@@ -29,10 +29,18 @@ class TextureLoadError : public std::runtime_error {
 // std::shared_ptr, not scene objects.
 class Texture {
  public:
+  // The largest picture that is decoded: pictures beyond it are refused from
+  // their header, before any pixel memory is taken.
+  static constexpr int kMaxSide = 16384;
+  static constexpr std::int64_t kMaxPixels = std::int64_t{1} << 25;
+
   // A texture of transparent black pixels.
   Texture(int width, int height, std::string name = {});
 
-  // Decodes a PNG (or another format stb_image reads) into a texture.
+  // Decodes a PNG (or another format stb_image reads) into a texture. The file
+  // is read through the checked file read (a folder or a pipe in its place is
+  // an error, never a wait); every failure is a TextureLoadError naming the
+  // file and saying what is wrong.
   static std::shared_ptr<Texture> LoadFromFile(const std::filesystem::path& path, std::string name = {});
   static std::shared_ptr<Texture> LoadFromMemory(std::span<const std::uint8_t> encoded, std::string name = {});
 

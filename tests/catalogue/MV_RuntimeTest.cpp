@@ -1,4 +1,5 @@
 #include "catalogue/MV_Runtime.h"
+#include "engine/testing/NamedPipe.h"
 #include "engine/testing/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,33 @@ TEST_F(BuildVariant, AssetOfAnotherTypeGivesTheFallbacks) {
   engine::TestRuntime harness(Options());
   EXPECT_EQ(MV_Runtime::GetPlatformName(), "Unknown");
   EXPECT_EQ(MV_Runtime::GetAppVersionName(), "Varnit");
+}
+
+TEST_F(BuildVariant, AMalformedOrMistypedAssetFallsBackAndLogsNothing) {
+  const std::vector<std::string> broken = {"{not json", "[]", R"({"activePlatform": "Plenvik"})", R"({"type": 3})", ""};
+  for (const std::string& text : broken) {
+    SCOPED_TRACE(text);
+    WriteAsset(text);
+    engine::TestRuntime harness(Options());
+    EXPECT_EQ(MV_Runtime::GetPlatformName(), "Unknown");
+    EXPECT_EQ(MV_Runtime::GetAppVersionName(), "Varnit");
+    EXPECT_FALSE(MV_Runtime::IsPartnerEdition());
+    EXPECT_EQ(harness.logs().entries().size(), 0u);
+  }
+}
+
+TEST_F(BuildVariant, AnAssetThatIsNoFileFallsBackAndLogsNothing) {
+  std::filesystem::create_directories(content_ / "resources" / "MV_AllData.asset");
+  {
+    engine::TestRuntime harness(Options());
+    EXPECT_EQ(MV_Runtime::GetPlatformName(), "Unknown");
+    EXPECT_EQ(harness.logs().entries().size(), 0u);
+  }
+  std::filesystem::remove(content_ / "resources" / "MV_AllData.asset");
+  engine::NamedPipe pipe(content_ / "resources" / "MV_AllData.asset");
+  engine::TestRuntime harness(Options());
+  EXPECT_TRUE(pipe.FinishesWithin(std::chrono::seconds(2), [] { EXPECT_EQ(MV_Runtime::GetAppVersionName(), "Varnit"); }));
+  EXPECT_EQ(harness.logs().entries().size(), 0u);
 }
 
 TEST_F(BuildVariant, PartnerEditionIsRecognisedByExactName) {

@@ -1,3 +1,4 @@
+#include "catalogue/BuildSettings.h"
 #include "catalogue/GameData.h"
 #include "catalogue/MyConstants.h"
 #include "engine/services/Prefs.h"
@@ -88,13 +89,24 @@ TEST(Catalogue, GameSceneNamesListWhatGetSceneNameCanGive) {
 }
 
 TEST(Catalogue, StoreLinksCarryTheStoreIdsOfTheBuild) {
-  for (const std::string* link : {&MyConstants::URL_STORE_WENDRA, &MyConstants::URL_STORE_STRIMO, &MyConstants::URL_STORE_PELLOW,
-                                  &MyConstants::URL_STORE_OMBREL, &MyConstants::URL_STORE_VARNIT, &MyConstants::URL_STORE_DRAVEL,
-                                  &MyConstants::URL_STORE_QUORVEX_REVIEW, &MyConstants::URL_STORE_VURNAP}) {
-    EXPECT_TRUE(link->starts_with("market://details?id=")) << *link;
-    EXPECT_GT(link->size(), std::string("market://details?id=").size()) << "a store id follows";
+  const std::vector<std::pair<const std::string*, const char*>> links = {
+      {&MyConstants::URL_STORE_WENDRA, BuildSettings::kStoreIdWendra},
+      {&MyConstants::URL_STORE_STRIMO, BuildSettings::kStoreIdStrimo},
+      {&MyConstants::URL_STORE_PELLOW, BuildSettings::kStoreIdPellow},
+      {&MyConstants::URL_STORE_OMBREL, BuildSettings::kStoreIdOmbrel},
+      {&MyConstants::URL_STORE_VARNIT, BuildSettings::kStoreIdVarnit},
+      {&MyConstants::URL_STORE_DRAVEL, BuildSettings::kStoreIdDravel},
+      {&MyConstants::URL_STORE_QUORVEX_REVIEW, BuildSettings::kStoreIdQuorvexReview},
+      {&MyConstants::URL_STORE_VURNAP, BuildSettings::kStoreIdVurnap},
+  };
+  std::set<std::string> ids;
+  for (const auto& [link, id] : links) {
+    EXPECT_NE(std::string(id), "") << "every store id is set in the build settings";
+    EXPECT_EQ(*link, "market://details?id=" + std::string(id)) << "each link opens its own app's page";
+    ids.insert(id);
   }
-  EXPECT_NE(MyConstants::URL_STORE_WENDRA, MyConstants::URL_STORE_STRIMO);
+  EXPECT_EQ(ids.size(), links.size()) << "no two links share a store id";
+  EXPECT_EQ(MyConstants::CONTACT_EMAIL, BuildSettings::kContactEmail);
   EXPECT_NE(MyConstants::CONTACT_EMAIL.find('@'), std::string::npos);
 }
 

@@ -1,5 +1,8 @@
+#include "FileSizeLimit.h"
+
 #include "engine/services/Application.h"
 #include "engine/services/FileIO.h"
+#include "engine/testing/NamedPipe.h"
 #include "engine/testing/TestRuntime.h"
 #include "players/DataFile.h"
 #include "players/UsersFile.h"
@@ -7,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <fstream>
-#include <sys/resource.h>
+#include <unistd.h>
 
 namespace quorvex {
 namespace {
@@ -37,26 +42,7 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// Lowers the file size limit of this process while it lives, so a write
-// fails part way through as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previousHandler_)(int) = nullptr;
-};
+using testing::FileSizeLimit;
 
 class DataFileTest : public ::testing::Test {
  protected:
@@ -82,20 +68,33 @@ TEST_F(DataFileTest, AWriteThatFailsMidwayLeavesTheOldFileWhole) {
     EXPECT_FALSE(file.Write(Bytes(newContent)));
   }
   EXPECT_EQ(Contents(path), oldContent);
-  EXPECT_FALSE(fs::exists(path.string() + ".tmp"));
+  for (const auto& entry : fs::directory_iterator(path.parent_path())) {
+    EXPECT_EQ(entry.path(), path) << "no temporary file stays";
+  }
   EXPECT_TRUE(app.logs().Contains(engine::LogLevel::Error, "Cannot write '" + path.string() + "'"));
 
   EXPECT_TRUE(file.Write(Bytes(newContent))) << "the next write stores everything";
   EXPECT_TRUE(Contents(path) == newContent);
 }
 
-TEST_F(DataFileTest, AnUnwritableTemporaryFileLeavesTheOldFileWhole) {
-  Put(path, oldContent);
-  fs::create_directory(path.string() + ".tmp");
-  DataFile file(path);
+TEST_F(DataFileTest, AnUncreatableTemporaryFileLeavesTheOldFileWhole) {
+  // So long a name that no temporary file fits beside it.
+  const fs::path longPath = path.parent_path() / std::string(250, 'r');
+  Put(longPath, oldContent);
+  DataFile file(longPath);
   EXPECT_FALSE(file.Write(Bytes("new")));
-  EXPECT_EQ(Contents(path), oldContent);
+  EXPECT_EQ(Contents(longPath), oldContent);
   EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(DataFileTest, AnotherWritersTemporaryFileIsLeftAlone) {
+  // Another running instance midway through its own write of the same file.
+  const fs::path theirs = path.string() + ".tmp-" + std::to_string(::getppid()) + "-0";
+  Put(theirs, "their half-written file");
+  DataFile file(path);
+  EXPECT_TRUE(file.Write(Bytes("ours")));
+  EXPECT_EQ(Contents(path), "ours");
+  EXPECT_EQ(Contents(theirs), "their half-written file");
 }
 
 TEST_F(DataFileTest, AFailingWriterIsLoggedAndReported) {
@@ -132,12 +131,58 @@ TEST_F(DataFileTest, TwoDamagedFilesInOneSecondKeepBothCopies) {
   EXPECT_EQ(AsideFiles(path).size(), 2u);
 }
 
+TEST_F(DataFileTest, TheHundredAndFirstDamagedCopyInOneSecondReplacesNone) {
+  // Every name the copies of this second and the next can take, up to the hundredth.
+  constexpr int kTaken = 100;
+  std::vector<fs::path> taken;
+  const std::time_t now = std::time(nullptr);
+  for (const std::time_t second : {now, now + 1}) {
+    std::tm utc{};
+    gmtime_r(&second, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%SZ", &utc);
+    const std::string base = path.string() + DataFile::kDamagedSuffix + stamp;
+    for (int n = 1; n <= kTaken; ++n) taken.push_back(n == 1 ? base : base + "-" + std::to_string(n));
+  }
+  for (const fs::path& copy : taken) Put(copy, copy.filename().string());
+
+  Put(path, "the 101st");
+  DataFile file(path);
+  EXPECT_EQ(file.Read([](auto) { throw std::runtime_error("bad"); }), DataFile::ReadResult::Damaged);
+  for (const fs::path& copy : taken) ASSERT_EQ(Contents(copy), copy.filename().string());
+  const auto aside = AsideFiles(path);
+  ASSERT_EQ(aside.size(), taken.size() + 1);
+  const auto added = std::find_if(aside.begin(), aside.end(), [&](const fs::path& p) {
+    return std::find(taken.begin(), taken.end(), p) == taken.end();
+  });
+  ASSERT_NE(added, aside.end());
+  EXPECT_TRUE(added->string().ends_with("-101")) << *added;
+  EXPECT_EQ(Contents(*added), "the 101st");
+}
+
 TEST_F(DataFileTest, AnUnreadablePathIsKeptAside) {
   fs::create_directory(path);  // exists, but is no file
   DataFile file(path);
   EXPECT_EQ(file.Read([](auto) {}), DataFile::ReadResult::Damaged);
   EXPECT_FALSE(fs::exists(path));
   EXPECT_EQ(AsideFiles(path).size(), 1u);
+}
+
+TEST_F(DataFileTest, ANamedPipeIsKeptAsideWithoutWaitingForAWriter) {
+  engine::NamedPipe pipe(path);
+  DataFile file(path);
+  DataFile::ReadResult result{};
+  bool decoded = false;
+  EXPECT_TRUE(pipe.FinishesWithin(std::chrono::seconds(2), [&] { result = file.Read([&](auto) { decoded = true; }); }))
+      << "the read waited for a writer";
+  EXPECT_EQ(result, DataFile::ReadResult::Damaged);
+  EXPECT_FALSE(decoded);
+  const auto aside = AsideFiles(path);
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(fs::is_fifo(aside[0]));
+  EXPECT_TRUE(app.logs().Contains(engine::LogLevel::Error, path.string() + " is a named pipe, not a regular file"));
+  EXPECT_TRUE(file.Write(Bytes("fresh")));
+  EXPECT_EQ(Contents(path), "fresh");
 }
 
 struct AvatarCase {
@@ -159,9 +204,16 @@ TEST_P(UsersFileAvatars, NineCharacterNamesBecomeTheDefaultAvatar) {
       << "the file changes only with the next write";
 }
 
+// Lengths count UTF-16 units, as the file's strings do where they come from:
+// "é" (2 bytes) and "名" (3 bytes) are one unit each, an emoji (4 bytes) two,
+// and a cut-short sequence one replacement character.
 INSTANTIATE_TEST_SUITE_P(Names, UsersFileAvatars,
                          ::testing::Values(AvatarCase{"Avatar_12", "Avatar_1_1"}, AvatarCase{"Avatar_1", "Avatar_1"},
-                                           AvatarCase{"Avatar_1_2", "Avatar_1_2"}, AvatarCase{"", ""}));
+                                           AvatarCase{"Avatar_1_2", "Avatar_1_2"}, AvatarCase{"", ""},
+                                           AvatarCase{"Avatär_12", "Avatar_1_1"}, AvatarCase{"名前名前名前名前名", "Avatar_1_1"},
+                                           AvatarCase{"Avatar_\U0001F600", "Avatar_1_1"},
+                                           AvatarCase{"Avatar_é", "Avatar_é"}, AvatarCase{"Avatär_1_2", "Avatär_1_2"},
+                                           AvatarCase{"Avatar_\xe2\x82", "Avatar_\xe2\x82"}));
 
 }  // namespace
 }  // namespace quorvex

@@ -1,15 +1,22 @@
+#include "FileSizeLimit.h"
 #include "ManagerScene.h"
 
 #include "catalogue/MyConstants.h"
+#include "engine/nrbf/StreamWriter.h"
 #include "engine/services/FileIO.h"
 #include "engine/services/Prefs.h"
+#include "engine/testing/NamedPipe.h"
+#include "players/RecordClasses.h"
+#include "players/RecordGraphBuilder.h"
 #include "players/ScoresFileFormat.h"
 #include "players/UsersFile.h"
 #include "players/UsersFileFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <limits>
 
 namespace quorvex::testing {
 namespace {
@@ -188,11 +195,16 @@ TEST_P(PlayerManagerAvatarNumber, ComesFromTheDigitAtPositionSeven) {
   EXPECT_EQ(scene.players->GetPlayerAvatarNumber(), GetParam().number);
 }
 
+// Position 7 counts UTF-16 units: in "Avatär_3_1" it is the "3" (byte 7 is
+// the "_"), an emoji before it takes two positions and a cut-short sequence one.
 INSTANTIATE_TEST_SUITE_P(Avatars, PlayerManagerAvatarNumber,
                          ::testing::Values(AvatarNumberCase{"Avatar_1_1", 0}, AvatarNumberCase{"Avatar_2_1", 0},
                                            AvatarNumberCase{"Avatar_3_2", 1}, AvatarNumberCase{"Avatar_8_1", 3},
                                            AvatarNumberCase{"Avatar_9_1", 4}, AvatarNumberCase{"Avatar_x_1", -1},
-                                           AvatarNumberCase{"Avatar_0_1", -1}, AvatarNumberCase{"Avatar", -1}));
+                                           AvatarNumberCase{"Avatar_0_1", -1}, AvatarNumberCase{"Avatar", -1},
+                                           AvatarNumberCase{"Avatär_3_1", 1}, AvatarNumberCase{"名前名前名前名5_1", 2},
+                                           AvatarNumberCase{"Ava\U0001F600r_7_1", 3},
+                                           AvatarNumberCase{"Av\xe2\x82tar_5", 2}));
 
 TEST_F(PlayerManagerTest, ADamagedUsersFileIsKeptAsideAndAFreshOneWritten) {
   fs::create_directories(ManagerScene::DataFolder());
@@ -213,21 +225,105 @@ TEST_F(PlayerManagerTest, ADamagedUsersFileIsKeptAsideAndAFreshOneWritten) {
 
 TEST_F(PlayerManagerTest, AFailedWriteKeepsEveryChangeForTheNextWrite) {
   scene.Start();
-  const fs::path blocker = ManagerScene::UsersPath().string() + ".tmp";
-  fs::create_directory(blocker);
-  scene.players->SaveRemovedSections(TEETH, {"MOLAR"});
-  scene.players->AddPlayer(false);
+  {
+    FileSizeLimit full(0);  // as on a full disk
+    scene.players->SaveRemovedSections(TEETH, {"MOLAR"});
+    scene.players->AddPlayer(false);
+  }
   EXPECT_TRUE(app.logs().Contains(LogLevel::Error, "Cannot write"));
   EXPECT_EQ(StoredPlayers().allPlayers.size(), 1u) << "the old file stays";
-  fs::remove(blocker);
   scene.players->UpdatePlayer();
   EXPECT_EQ(StoredPlayers(), scene.players->playerData);
   EXPECT_EQ(StoredPlayers().allPlayers.at(0).removedSections, (std::vector<RemovedSection>{{TEETH, "MOLAR"}}));
 }
 
-TEST(PlayerManagerOrder, StartsBeforeOrdinaryComponents) {
-  EXPECT_LT(PlayerManager().ExecutionOrder(), 0);
-  EXPECT_LT(ScoreManager().ExecutionOrder(), 0);
+TEST_F(PlayerManagerTest, AUsersFileThatIsANamedPipeIsKeptAsideAndTheSceneStartsWithANewPlayer) {
+  fs::create_directories(ManagerScene::DataFolder());
+  engine::NamedPipe pipe(ManagerScene::UsersPath());
+  EXPECT_TRUE(pipe.FinishesWithin(std::chrono::seconds(2), [&] { scene.Start(); })) << "the start waited for a writer";
+  EXPECT_EQ(scene.players->playerData.allPlayers.size(), 1u);
+  EXPECT_EQ(StoredPlayers(), scene.players->playerData) << "a fresh users file is written";
+  int aside = 0;
+  for (const auto& entry : fs::directory_iterator(ManagerScene::DataFolder())) {
+    if (entry.path().filename().string().starts_with("quorvex-users.dat.damaged-")) {
+      ++aside;
+      EXPECT_TRUE(fs::is_fifo(entry.path()));
+    }
+  }
+  EXPECT_EQ(aside, 1);
+  EXPECT_EQ(app.logs().Messages(LogLevel::Error).size(), 1u);
+  EXPECT_TRUE(app.logs().Contains(LogLevel::Error, "named pipe"));
+}
+
+TEST_F(PlayerManagerTest, ANullEntryInThePlayersListIsSkippedAndTheOthersKept) {
+  // The players list as a peer may store it: a null between two players.
+  RecordGraphBuilder builder;
+  const auto player = [&](std::int32_t id, const std::string& name) {
+    return engine::nrbf::Value::Reference(builder.Object(
+        RecordClasses::Player(),
+        {engine::nrbf::Value::Int32(id), builder.String(name), builder.String("Avatar_3_2"), engine::nrbf::Value::Null()}));
+  };
+  const std::vector<engine::nrbf::Value> items = {player(1, "Ann"), engine::nrbf::Value::Null(), player(2, "Bo")};
+  const auto list = builder.List(RecordClasses::PlayerList(), RecordClasses::Player().name, items);
+  const auto bytes = engine::nrbf::StreamWriter::Write(builder.Finish(builder.Object(RecordClasses::PlayerData(), {list})));
+  fs::create_directories(ManagerScene::DataFolder());
+  std::ofstream(ManagerScene::UsersPath(), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+  scene.Start();
+  EXPECT_EQ(scene.players->playerData, (PlayerData{{Player{1, "Ann", "Avatar_3_2", std::nullopt},
+                                                    Player{2, "Bo", "Avatar_3_2", std::nullopt}}}));
+  EXPECT_EQ(app.logs().Messages(LogLevel::Warning).size(), 1u);
+  EXPECT_TRUE(app.logs().Contains(LogLevel::Warning, "skipped 1 empty entries"));
+  EXPECT_EQ(app.logs().Count(LogLevel::Error), 0u) << "the file is not damaged";
+}
+
+TEST_F(PlayerManagerTest, NoIdIsHandedOutTwiceAtTheEndOfTheRange) {
+  constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max();
+  StoreUsers(PlayerData{{Player{kLast, "Max", "Avatar_1_1", std::nullopt}}});
+  scene.Start();
+  scene.players->AddPlayer(false);
+  scene.players->AddPlayer(false);
+  EXPECT_EQ(scene.players->playerData.allPlayers.size(), 1u) << "no id is left after 2147483647";
+  EXPECT_EQ(app.logs().Count(LogLevel::Error), 2u);
+  EXPECT_TRUE(app.logs().Contains(LogLevel::Error, "no player id is left"));
+  EXPECT_EQ(StoredPlayers().allPlayers.size(), 1u);
+  EXPECT_EQ(CurrentId(), 0) << "the current player stays as it was";
+}
+
+TEST_F(PlayerManagerTest, TheLastIdOfTheRangeIsStillHandedOut) {
+  engine::Prefs::Get().SetInt("lastPlayerID", std::numeric_limits<std::int32_t>::max() - 1);
+  scene.Start();
+  ASSERT_EQ(scene.players->playerData.allPlayers.size(), 1u);
+  EXPECT_EQ(scene.players->playerData.allPlayers[0].id, std::numeric_limits<std::int32_t>::max());
+  scene.players->AddPlayer(false);
+  EXPECT_EQ(scene.players->playerData.allPlayers.size(), 1u);
+}
+
+// Reads the player and score managers when it starts, as the game controller
+// and the menu entries do; it is added before the managers and has the
+// ordinary execution order.
+class ManagerReader : public engine::Component {
+  ENGINE_COMPONENT(ManagerReader)
+
+ public:
+  void Start() override {
+    auto* players = engine::GameObject::FindObjectOfType<PlayerManager>();
+    auto* scores = engine::GameObject::FindObjectOfType<ScoreManager>();
+    playersAtStart = players ? players->playerData.allPlayers.size() : 0;
+    scoresPathAtStart = scores ? scores->filepath : std::string();
+  }
+  std::size_t playersAtStart = 0;
+  std::string scoresPathAtStart;
+};
+
+TEST(PlayerManagerOrder, TheManagersStartBeforeTheComponentsThatReadThem) {
+  engine::TestRuntime app;
+  auto& reader = engine::GameObject::Create("Reader").AddComponent<ManagerReader>();
+  ManagerScene scene(app);
+  scene.Start();
+  EXPECT_EQ(reader.playersAtStart, 1u) << "the default player exists when the reader starts";
+  EXPECT_EQ(reader.scoresPathAtStart, ManagerScene::ScoresPath().string()) << "the scores file is read by then";
 }
 
 // The partner edition: a content folder whose build-variant data names "Plenvik".

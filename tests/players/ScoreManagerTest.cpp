@@ -1,5 +1,6 @@
 #include "ManagerScene.h"
 
+#include "engine/services/FileIO.h"
 #include "players/ScoresFile.h"
 
 #include <gtest/gtest.h>
@@ -105,11 +106,24 @@ TEST_F(ScoreManagerTest, RemovingAPlayersScoresKeepsTheOthersInOrderAndAlwaysWri
 }
 
 TEST_F(ScoreManagerTest, ADamagedScoresFileIsKeptAsideAndNotOverwritten) {
-  std::ofstream(ManagerScene::ScoresPath(), std::ios::binary) << "\x00\x01 damaged";
+  const std::string damaged("\x00\x01 damaged", 10);
+  std::ofstream(ManagerScene::ScoresPath(), std::ios::binary) << damaged;
   manager.ReadData();
   EXPECT_TRUE(manager.myData.allScores.empty());
   EXPECT_FALSE(Written());
   EXPECT_EQ(app.logs().Count(engine::LogLevel::Error), 1u);
+
+  std::vector<fs::path> kept;
+  for (const auto& entry : fs::directory_iterator(ManagerScene::DataFolder())) {
+    if (entry.path().filename().string().starts_with("quorvex-scores.dat.damaged-")) kept.push_back(entry.path());
+  }
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(engine::ReadWholeFile(kept[0]).bytes, damaged) << "the copy holds every byte of the damaged file";
+  EXPECT_TRUE(app.logs().Contains(engine::LogLevel::Error, kept[0].string()));
+
+  manager.SaveScore(TEETH, 1, 1, 1.0f, 0.1f, 0.1f, "a");
+  EXPECT_EQ(Stored(), manager.myData);
+  EXPECT_EQ(engine::ReadWholeFile(kept[0]).bytes, damaged) << "the next write leaves the copy alone";
 }
 
 }  // namespace

@@ -100,6 +100,24 @@ TEST(UsersFileFormat, TakesExactlySizeRecordsFromALongerArray) {
   EXPECT_EQ(UsersFileFormat::Decode(UsersStream(1, 300, [](StreamBytes& b) { b.Nulls(299); })).allPlayers.size(), 1u);
 }
 
+TEST(UsersFileFormat, NullEntriesOfThePlayersListAreSkippedAndCounted) {
+  // Two nulls before the first player, one between the players, inside the list's size.
+  StreamBytes bytes;
+  FileStart(bytes);
+  PlayerDataClass(bytes, 1).Ref(3);
+  ListClass(bytes, 3, "Player").Ref(4).Int32(5).Int32(0);
+  bytes.ClassArray(4, 6, "Player", kLibraryId).Nulls256(2).Ref(10).Null().Ref(11).Null();
+  PlayerClass(bytes, 10).Int32(1).Text(100, "n1").Text(101, "a").Null();
+  bytes.ClassWithId(11, 10).Int32(2).Text(102, "n2").Ref(101).Null();
+  const auto stream = bytes.End().Take();
+
+  std::size_t skipped = 0;
+  const PlayerData data = UsersFileFormat::Decode(stream, &skipped);
+  EXPECT_EQ(data, (PlayerData{{MakePlayer(1, "n1", "a"), MakePlayer(2, "n2", "a")}}));
+  EXPECT_EQ(skipped, 3u);
+  EXPECT_EQ(UsersFileFormat::Decode(stream), data) << "counting is optional";
+}
+
 TEST(UsersFileFormat, KeepsAbsentAndEmptyRemovedSectionsApart) {
   PlayerData data{{MakePlayer(1, "a", "b"), MakePlayer(2, "c", "d", std::vector<RemovedSection>{})}};
   const PlayerData back = UsersFileFormat::Decode(UsersFileFormat::Encode(data));
@@ -153,13 +171,16 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        "member 0 is \"id\" of type String, expected \"id\" of type Primitive Int32"},
         BadUsersStream{"SizeBeyondTheArray", [] { return UsersStream(2, 1, [](StreamBytes&) {}); }, "claims 2 items in an array of 1"},
-        BadUsersStream{"NullItemInsideTheSize",
+        BadUsersStream{"NullRemovedSectionInsideTheSize",
                        [] {
                          StreamBytes bytes;
                          FileStart(bytes);
                          PlayerDataClass(bytes, 1).Ref(3);
-                         ListClass(bytes, 3, "Player").Ref(4).Int32(2).Int32(0);
-                         return bytes.ClassArray(4, 2, "Player", kLibraryId).Nulls256(2).End().Take();
+                         ListClass(bytes, 3, "Player").Ref(4).Int32(1).Int32(0);
+                         bytes.ClassArray(4, 1, "Player", kLibraryId).Ref(5);
+                         PlayerClass(bytes, 5).Int32(1).Text(6, "n").Text(7, "a").Ref(8);
+                         ListClass(bytes, 8, "RemovedSection").Ref(9).Int32(1).Int32(0);
+                         return bytes.ClassArray(9, 1, "RemovedSection", kLibraryId).Null().End().Take();
                        },
                        "holds a null item at 0"},
         BadUsersStream{"ItemsOfAnotherClass",

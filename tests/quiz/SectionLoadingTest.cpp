@@ -103,16 +103,45 @@ INSTANTIATE_TEST_SUITE_P(
                     NamesCase{"no file of the language: English", 0, "German", {"English", "Latin"}, "English"},
                     NamesCase{"Latin only at exactly 1", 2, "German", {"English", "German", "Latin"}, "German"}));
 
-TEST(SectionLoading, KeysMatchExactlySoALowerCaseColourIsNeverFound) {
+TEST(SectionLoading, TheKeyOfALoadedSectionIsTheKeyOfItsPixels) {
+  // No tap could ever find a section whose key is written otherwise, so such
+  // keys stop the loading (see BadContent).
   testsupport::QuizContent content;
-  content.WriteData(json::array({DataElement("LOW", "ff0000")}));
-  content.WriteNames("English", json::array({NameElement("low")}));
+  content.WriteData(json::array({DataElement("RED", "FF0010")}));
+  content.WriteNames("English", json::array({NameElement("red")}));
   engine::TestRuntime runtime{{content.dir()}};
   GameController& gc = IdleController();
   Access::FillSectionsLists(gc);
-  EXPECT_TRUE(Access::Sections(gc).Contains("ff0000"));
-  EXPECT_EQ(Access::Sections(gc).Find(Access::ColorToHex({255, 0, 0, 255})), nullptr);
+  const Section* found = Access::Sections(gc).Find(Access::ColorToHex({255, 0, 16, 0}));
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->code, "RED");
 }
+
+struct PairCase {
+  int femaleSetting;
+  const char* skippedDivided;  // the half of the pair that this scene skips
+  const char* loadedDivided;
+};
+
+class GirlBoyPair : public testing::TestWithParam<PairCase> {};
+
+// The skipped half carries a level and a zone that no loaded element may
+// have: it is skipped before anything but "divided" is checked.
+TEST_P(GirlBoyPair, MayShareItsColourAndCode) {
+  testsupport::QuizContent content;
+  content.WriteData(json::array({DataElement("S0", "000001"),
+                                 DataElement("PAIR", "0000AA", "3", GetParam().skippedDivided, "SIDEWAYS"),
+                                 DataElement("PAIR", "0000AA", "1", GetParam().loadedDivided)}));
+  content.WriteNames("English", json::array({NameElement("zero"), NameElement("skipped"), NameElement("loaded")}));
+  engine::TestRuntime runtime{{content.dir()}};
+  engine::Prefs::Get().SetInt(MyConstants::PP_FEMALE_ON, GetParam().femaleSetting);
+  GameController& gc = IdleController();
+  Access::FillSectionsLists(gc);
+  EXPECT_EQ(LoadedSections(gc), (std::vector<Loaded>{{"S0", "zero", 0}, {"PAIR", "loaded", 2}}));
+  EXPECT_EQ(runtime.logs().Messages(engine::LogLevel::Error).size(), 2u) << "the two missing-label lines only";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GirlBoyPair, testing::Values(PairCase{0, "F", "M"}, PairCase{1, "M", "F"}));
 
 TEST(SectionLoading, LabelsStartHiddenWithTheirNameAndAMissingLabelIsLogged) {
   testsupport::QuizContent content;
@@ -202,10 +231,27 @@ INSTANTIATE_TEST_SUITE_P(
                 Elements({DataElement("S0", "000001"), DataElement("S1", "000002"), WithValue(DataElement("S2", "000003"), "level", 1)}),
                 Names(3), {kDataFile, "element 2", "\"level\""}, {"S0", "S1"}},
         BadCase{"an element that is not an object", Elements({DataElement("S0", "000001"), json("S1")}), Names(2),
-                {kDataFile, "element 1", "\"code\""}, {"S0"}},
+                {kDataFile, "element 1", "not a JSON object"}, {"S0"}},
+        BadCase{"a missing \"divided\"", Elements({DataElement("S0", "000001"), Without(DataElement("S1", "000002"), "divided")}),
+                Names(2), {kDataFile, "element 1", "\"divided\""}, {"S0"}},
         BadCase{"a repeated colour key",
                 Elements({DataElement("S0", "000001"), DataElement("S1", "000002"), DataElement("S2", "000001")}),
                 Names(3), {kDataFile, "element 2", "\"000001\""}, {"S0", "S1"}},
+        BadCase{"a repeated section code",
+                Elements({DataElement("S0", "000001"), DataElement("S1", "000002"), DataElement("S1", "000003")}),
+                Names(3), {kDataFile, "element 2", "section code \"S1\""}, {"S0", "S1"}},
+        BadCase{"a colour key in lower case", Elements({DataElement("S0", "000001"), DataElement("S1", "ff0000")}),
+                Names(2), {kDataFile, "element 1", "\"ff0000\"", "six upper-case hexadecimal digits"}, {"S0"}},
+        BadCase{"a colour key of five digits", Elements({DataElement("S0", "00001")}), Names(1),
+                {kDataFile, "element 0", "\"00001\""}, {}},
+        BadCase{"a colour key with a non-digit", Elements({DataElement("S0", "000001"), DataElement("S1", "#F0000")}),
+                Names(2), {kDataFile, "element 1", "\"#F0000\""}, {"S0"}},
+        BadCase{"a level other than 1, 2 or 1+2",
+                Elements({DataElement("S0", "000001"), DataElement("S1", "000002", "3")}), Names(2),
+                {kDataFile, "element 1", "\"level\" is \"3\"", "\"1+2\""}, {"S0"}},
+        BadCase{"a zone other than FRONT, BACK or BOTH",
+                Elements({DataElement("S0", "000001"), DataElement("S1", "000002", "1", "", "front")}), Names(2),
+                {kDataFile, "element 1", "\"zone\" is \"front\"", "\"BOTH\""}, {"S0"}},
         BadCase{"a names array shorter than the data array",
                 Elements({DataElement("S0", "000001"), DataElement("S1", "000002"), DataElement("S2", "000003")}),
                 Names(2), {kEnglishFile, "element 2", "shorter"}, {"S0", "S1"}},

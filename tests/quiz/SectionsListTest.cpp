@@ -42,7 +42,7 @@ class SectionsList : public testing::Test {
     environment.SetLocale("en_US.UTF-8");
     content.WriteData(json::array({DataElement("Z1", "000001", "1"), DataElement("A2", "000002", "2"),
                                    DataElement("B12", "000003", "1+2"), DataElement("AE1", "000004", "1"),
-                                   DataElement("Z2", "000005", "1"), DataElement("X3", "000006", "3")}));
+                                   DataElement("Z2", "000005", "1"), DataElement("X3", "000006", "2")}));
     content.WriteNames("English", json::array({NameElement("Zahn"), NameElement("Aaa"), NameElement("arm"),
                                                NameElement("\xC3\x84pfel"), NameElement("Zahn"), NameElement("Xylo")}));
     runtime = std::make_unique<engine::TestRuntime>(engine::TestRuntimeOptions{content.dir()});
@@ -89,6 +89,8 @@ class SectionsList : public testing::Test {
   void Build(const std::vector<std::string>& removed) {
     players->SaveRemovedSections(testsupport::kTopic, removed);
     Access::FillSectionsLists(*gc);
+    // A level that loading refuses, set here to show that the list still copes with it.
+    if (Section* x3 = Access::Find(*gc, "X3")) x3->level = "3";
     Access::UserRemovedSections(*gc) = players->GetRemovedSections(testsupport::kTopic);
     Access::LoadSectionsListPanel(*gc);
     Access::UpdateSectionNumbers(*gc);

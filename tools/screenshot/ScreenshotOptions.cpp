@@ -1,5 +1,6 @@
 #include "tools/screenshot/ScreenshotOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -38,6 +39,24 @@ ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& argumen
       options.height = ParseCount(value.substr(cross + 1), 1, kMaximumSide, "the height");
     } else if (name == "--content") {
       options.contentDir = value;
+    } else if (name == "--pose") {
+      std::size_t start = 0;
+      while (start <= value.size()) {
+        const std::size_t comma = std::min(value.find(',', start), value.size());
+        const std::string word = value.substr(start, comma - start);
+        if (word == "boy") {
+          options.boy = true;
+        } else if (word == "study") {
+          options.study = true;
+        } else if (word == "labels") {
+          options.labels = true;
+        } else if (word == "back") {
+          options.back = true;
+        } else {
+          throw std::invalid_argument("--pose takes boy, study, labels and back, not \"" + word + "\"");
+        }
+        start = comma + 1;
+      }
     } else if (name == "--out") {
       options.output = value;
     } else {

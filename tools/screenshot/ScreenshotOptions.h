@@ -18,13 +18,19 @@ struct ScreenshotOptions {
   int height = kDefaultHeight;
   std::filesystem::path output;
   std::filesystem::path contentDir;  // empty: the game's content folder
+  // How a game scene is shown before the shot (--pose boy,study,labels,back):
+  // the boy setting when loading, study mode started, all labels, the back view.
+  bool boy = false;
+  bool study = false;
+  bool labels = false;
+  bool back = false;
 };
 
-// Reads "--scene NAME --frames N --size WxH --content DIR --out FILE.png"; --out is
+// Reads "--scene NAME --frames N --size WxH --content DIR --pose LIST --out FILE.png"; --out is
 // required. Throws std::invalid_argument with what is wrong.
 ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kScreenshotUsage =
-    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR]";
+    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR] [--pose boy,study,labels,back]";
 
 }  // namespace quorvex::screenshot

@@ -4,6 +4,10 @@
 // run uses a temporary data and settings folder, so the player's files are
 // never touched.
 #include "app/GameStart.h"
+#include "catalogue/MyConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Prefs.h"
+#include "quiz/GameController.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/testing/TemporaryFolder.h"
@@ -20,6 +24,31 @@
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// Shows a game scene as the learner would set it up: study mode, every label
+// on, the back view. Labels and the turn are set on the scene's objects
+// directly, so that the shot shows every section's label on the chosen view.
+void PoseGameScene(quorvex::GameController& game, const quorvex::screenshot::ScreenshotOptions& options) {
+  if (options.study) game.StartGame(true);
+  engine::GameObject* front = game.image1.Get();
+  engine::GameObject* back = game.image2.Get();
+  if (options.labels) {
+    for (engine::GameObject* root : {front, back}) {
+      if (root == nullptr) continue;
+      for (std::size_t i = 0; i < root->childCount(); ++i) {
+        engine::GameObject& child = root->GetChild(i);
+        if (child.name.rfind("Label ", 0) == 0) child.SetActive(true);
+      }
+    }
+  }
+  // The boy's front picture, as the scene set-up chooses it with the boy setting.
+  if (options.boy && !game.frontImageSpriteBoy.empty()) game.baseImage->sprite = game.frontImageSpriteBoy.front();
+  if (options.back && back != nullptr && !game.backImageSprite.empty()) {
+    front->SetActive(false);
+    back->SetActive(true);
+    game.baseImage->sprite = game.backImageSprite.front();
+  }
+}
 
 void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
   engine::TemporaryFolder folder;
@@ -40,7 +69,10 @@ void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
   const std::string scene =
       options.scene.empty() ? quorvex::FirstSceneName(runtime.scenes(), topicScenes) : options.scene;
   if (!runtime.scenes().IsRegistered(scene)) throw std::invalid_argument("no scene named \"" + scene + "\"");
+  if (options.boy) engine::Prefs::Get().SetInt(quorvex::MyConstants::PP_FEMALE_ON, 0);
   runtime.scenes().LoadScene(scene);
+  backend.RunFrame(kFrameSeconds);
+  if (auto* game = engine::GameObject::FindObjectOfType<quorvex::GameController>()) PoseGameScene(*game, options);
   for (int frame = 0; frame < options.frames; ++frame) backend.RunFrame(kFrameSeconds);
   quorvex::screenshot::WritePng(backend.Capture(), options.output);
   runtime.RaiseQuit();

@@ -69,6 +69,13 @@ TEST_F(ResourcesTest, DamagedAssetsGiveNothingAndAreLogged) {
     AddResource("MV_AllData.asset", text);
     EXPECT_EQ(resources().LoadAsset("MV_AllData", "MV_AllData"), std::nullopt);
     EXPECT_EQ(app.logs().Count(LogLevel::Error), 1u);
+
+    app.logs().Clear();
+    std::string problem;
+    EXPECT_EQ(resources().FindAsset("MV_AllData", "MV_AllData", &problem), std::nullopt);
+    EXPECT_NE(problem.find("MV_AllData.asset"), std::string::npos) << problem;
+    EXPECT_EQ(resources().FindAsset("MV_AllData", "MV_AllData"), std::nullopt);
+    EXPECT_EQ(app.logs().entries().size(), 0u) << "finding tells the caller, not the log";
   }
 }
 

@@ -1,9 +1,12 @@
 #include "engine/world/Texture.h"
+#include "engine/testing/NamedPipe.h"
+#include "engine/testing/TemporaryFolder.h"
 
 #include <stb/stb_image_write.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +152,90 @@ TEST(Texture, DamagedOrMissingImageThrowsAClearError) {
     EXPECT_NE(std::string(error.what()).find("/nonexistent/quorvex/front.png"), std::string::npos);
   }
 }
+
+// The message of the error that loading `path` throws, or "<loaded>".
+std::string LoadError(const std::filesystem::path& path) {
+  try {
+    Texture::LoadFromFile(path);
+  } catch (const TextureLoadError& error) {
+    return error.what();
+  }
+  return "<loaded>";
+}
+
+std::string MemoryError(const std::vector<std::uint8_t>& bytes) {
+  try {
+    Texture::LoadFromMemory(bytes);
+  } catch (const TextureLoadError& error) {
+    return error.what();
+  }
+  return "<loaded>";
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(Texture, AFolderOrAPipeInPlaceOfAPictureIsAnErrorNamingTheFile) {
+  TemporaryFolder folder;
+  const std::filesystem::path asFolder = folder.path() / "front.png";
+  std::filesystem::create_directory(asFolder);
+  const std::string folderError = LoadError(asFolder);
+  EXPECT_TRUE(Contains(folderError, asFolder.string() + " is a folder")) << folderError;
+
+  NamedPipe pipe(folder.path() / "back.png");
+  std::string pipeError;
+  EXPECT_TRUE(pipe.FinishesWithin(std::chrono::seconds(2), [&] { pipeError = LoadError(pipe.path()); }))
+      << "loading waited for a writer";
+  EXPECT_TRUE(Contains(pipeError, pipe.path().string() + " is a named pipe")) << pipeError;
+}
+
+std::vector<std::uint8_t> Junk(std::string start, std::size_t size) {
+  std::vector<std::uint8_t> bytes(start.begin(), start.end());
+  for (std::size_t i = bytes.size(); i < size; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 37 + 11));
+  return bytes;
+}
+
+// An uncompressed true-colour TGA header declaring `width` x `height`, with no pixels after it.
+std::vector<std::uint8_t> TgaHeader(int width, int height) {
+  std::vector<std::uint8_t> header(18, 0);
+  header[2] = 2;
+  header[12] = static_cast<std::uint8_t>(width & 0xff);
+  header[13] = static_cast<std::uint8_t>(width >> 8);
+  header[14] = static_cast<std::uint8_t>(height & 0xff);
+  header[15] = static_cast<std::uint8_t>(height >> 8);
+  header[16] = 24;
+  return header;
+}
+
+struct JunkCase {
+  const char* what;
+  std::vector<std::uint8_t> bytes;
+  const char* says;
+};
+
+class JunkImage : public ::testing::TestWithParam<JunkCase> {};
+
+TEST_P(JunkImage, IsRefusedWithWhatIsWrong) {
+  const std::string error = MemoryError(GetParam().bytes);
+  EXPECT_TRUE(Contains(error, GetParam().says)) << GetParam().what << ": " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JunkImage,
+    ::testing::Values(
+        JunkCase{"PNG signature, junk header", Junk(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 400),
+                 "damaged PNG header: it declares a picture of "},
+        JunkCase{"PNG signature, no header", Junk("\x89PNG\r\n\x1a\n", 40), "damaged PNG header"},
+        JunkCase{"GIF signature, junk", Junk("GIF89a", 400), "its GIF header declares a picture of"},
+        JunkCase{"no known signature", Junk("hello", 400), "not a picture in a format the game reads"},
+        JunkCase{"PNM that declares no pixels", Junk("P6 0 0 255\n", 40), "its PNM header declares an empty picture of 0 x 0 pixels"},
+        JunkCase{"TGA beyond a side", TgaHeader(20000, 10), "declares a picture of 20000 x 10 pixels, more than the game loads"},
+        JunkCase{"TGA beyond the pixel count", TgaHeader(10000, 10000), "declares a picture of 10000 x 10000 pixels"},
+        JunkCase{"PNG cut short", [] {
+                   auto png = ThreeRowPng();
+                   png.resize(png.size() - 20);
+                   return png;
+                 }(),
+                 "damaged PNG picture data"}));
 
 }  // namespace
 }  // namespace engine
