@@ -38,9 +38,10 @@ constexpr int kOverlayOrder = 1;
 constexpr int kMarkOrder = 2;
 constexpr int kEffectOrder = 10;
 
-// Labels: a world-space canvas scaled so that 100 canvas units span two world units.
-constexpr float kLabelCanvasScale = 0.02f;
-constexpr Vector2 kLabelSize{240.0f, 48.0f};
+// Labels: a world-space canvas of about one screen pixel a unit under the default camera on a
+// 720-pixel-high screen, so that their type has the size of the interface's labels.
+constexpr float kLabelCanvasScale = 1.0f / 72.0f;
+constexpr Vector2 kLabelSize{180.0f, 34.0f};
 constexpr int kLabelFontSize = TypeScale::kLabel;
 constexpr float kLabelDepth = -1.0f;
 
@@ -66,6 +67,7 @@ constexpr float kRingThickness = 0.22f;
 constexpr float kCorrectSeconds = 0.5f;
 constexpr float kFailSeconds = 0.6f;
 constexpr float kHintParticlesPerUnit = 16.0f;
+constexpr float kHintSpeed = 1.6f;
 
 // Confetti: bursts of a few colours over the picture when a game ends.
 constexpr int kConfettiPerBurst = 9;
@@ -133,10 +135,11 @@ void AddColliders(GameObject& picture, const std::vector<TopicCollider>& collide
 }
 
 // A label: dark text on a white pill, legible over any colour of the picture.
-void MakeLabel(const std::string& name, GameObject& root, Vector2 position) {
+void MakeLabel(const std::string& name, GameObject& root, Vector2 position, float viewScale) {
   GameObject& label = GameObject::CreateWith<engine::RectTransform>(name, &root);
   label.transform().SetLocalPosition({position.x, position.y, kLabelDepth});
-  label.transform().SetLocalScale({kLabelCanvasScale, kLabelCanvasScale, 1.0f});
+  const float scale = kLabelCanvasScale * viewScale;
+  label.transform().SetLocalScale({scale, scale, 1.0f});
   static_cast<engine::RectTransform&>(label.transform()).SetSizeDelta(kLabelSize);
   label.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
   label.AddComponent<Label_ItemViewPresenter>();
@@ -146,7 +149,7 @@ void MakeLabel(const std::string& name, GameObject& root, Vector2 position) {
 // One view of one section: its overlay named after the code (with the view's
 // suffix), its label, its hint anchor and, on the front, its marker.
 void MakeSectionView(const GameSceneAssets& assets, const std::string& code, const SectionPlacement& placement,
-                     GameObject& root, bool back, const std::shared_ptr<engine::Sprite>& markSprite) {
+                     GameObject& root, bool back, const std::shared_ptr<engine::Sprite>& markSprite, float viewScale) {
   const auto overlay = assets.overlays.find(placement.overlay);
   if (overlay != assets.overlays.end() && overlay->second) {
     GameObject& image = GameObject::Create(GameSceneNames::SectionImage(code, back), &root);
@@ -156,7 +159,7 @@ void MakeSectionView(const GameSceneAssets& assets, const std::string& code, con
     renderer.color = Color::Clear();
     renderer.sortingOrder = kOverlayOrder;
   }
-  if (placement.label) MakeLabel(GameSceneNames::Label(code, back), root, *placement.label);
+  if (placement.label) MakeLabel(GameSceneNames::Label(code, back), root, *placement.label, viewScale);
   if (placement.hint) {
     GameObject::Create(GameSceneNames::HintAnchor(code, back), &root)
         .transform()
@@ -202,21 +205,22 @@ engine::AnimationState MissPop() {
 
 // The hint: yellow sparks that keep pulsing out of the target's anchor. It is
 // active from the start, so the set-up finds it, and shows nothing until it plays.
-void MakeHintEffect(const std::shared_ptr<engine::Sprite>& sprite) {
+void MakeHintEffect(const std::shared_ptr<engine::Sprite>& sprite, float viewScale) {
   GameObject& hint = GameObject::Create(GameSceneNames::kEffectHint);
   auto& particles = hint.AddComponent<engine::ParticleSystem>();
   particles.loop = true;
   particles.sprite = sprite;
   particles.startColor = Palette::kHint;
   particles.burstCount = 16;
-  particles.startSpeed = 1.6f;
+  particles.startSpeed = kHintSpeed * viewScale;
+  particles.startSize = engine::ParticleSystem::kDefaultSize * viewScale;
   particles.startLifetime = 0.8f;
   particles.duration = 0.4f;
   particles.sortingOrder = kEffectOrder;
 }
 
 // Hidden until a game ends; showing it bursts every colour at once.
-GameObject& MakeConfetti(const std::shared_ptr<engine::Sprite>& sprite) {
+GameObject& MakeConfetti(const std::shared_ptr<engine::Sprite>& sprite, float viewScale) {
   GameObject& panel = GameObject::Create("ConfettiPanel");
   int made = 0;
   for (const Color colour : kConfettiColours) {
@@ -227,9 +231,9 @@ GameObject& MakeConfetti(const std::shared_ptr<engine::Sprite>& sprite) {
       particles.sprite = sprite;
       particles.startColor = colour;
       particles.burstCount = kConfettiPerBurst;
-      particles.startSpeed = speed;
+      particles.startSpeed = speed * viewScale;
       particles.startLifetime = kConfettiLifetime;
-      particles.startSize = kConfettiSize;
+      particles.startSize = kConfettiSize * viewScale;
       particles.duration = kConfettiLifetime;
       particles.sortingOrder = kEffectOrder;
     }
@@ -238,10 +242,11 @@ GameObject& MakeConfetti(const std::shared_ptr<engine::Sprite>& sprite) {
   return panel;
 }
 
-void MakeInfoBox() {
+void MakeInfoBox(float viewScale) {
   GameObject& canvas = GameObject::CreateWith<engine::RectTransform>("InfoCanvas");
-  canvas.transform().SetLocalScale({kInfoCanvasScale, kInfoCanvasScale, 1.0f});
-  canvas.transform().SetLocalPosition({kInfoCanvasX, 0.0f, 0.0f});
+  const float scale = kInfoCanvasScale * viewScale;
+  canvas.transform().SetLocalScale({scale, scale, 1.0f});
+  canvas.transform().SetLocalPosition({kInfoCanvasX * viewScale, 0.0f, 0.0f});
   canvas.AddComponent<engine::Canvas>().renderMode = engine::RenderMode::WorldSpace;
   engine::Image& background = InterfaceFactory::ImageObject(
       "InfoBox", canvas, Placement::At({0.5f, 0.5f}, {InfoSectionManager::kParkedLocalX, 0.0f}, InfoSectionManager::kWideScreenSize),
@@ -263,6 +268,9 @@ void MakeInfoBox() {
 BoardObjects BoardBuilder::Build(const GameSceneAssets& assets) {
   const TopicContent& topic = assets.topic;
   const float cameraSize = MakeCamera(assets);
+  // What the scene draws in world units of its own (labels, marks, effects, the info box) is
+  // sized for the default camera and grows with the camera, so it keeps its size on the screen.
+  const float viewScale = cameraSize / kDefaultCameraSize;
   GameObject& view = MakeScrollView(cameraSize);
 
   BoardObjects board;
@@ -276,26 +284,27 @@ BoardObjects BoardBuilder::Build(const GameSceneAssets& assets) {
   if (!assets.frontPictures.empty()) board.baseImage->sprite = assets.frontPictures.front();
   AddColliders(picture, topic.colliders);
 
-  const auto markSprite = GameSprites::Dot(kDotPixels, kMarkPixelsPerUnit);
+  const auto markSprite = GameSprites::Dot(kDotPixels, kMarkPixelsPerUnit / viewScale);
   board.image1 = &GameObject::Create("Image1", board.scrollPanel);
   const bool hasBack = std::any_of(topic.sections.begin(), topic.sections.end(), [](const TopicSection& s) { return s.back.has_value(); }) ||
                        !topic.backPictures.empty() || !topic.keysBack1.empty();
   if (hasBack) board.image2 = &GameObject::Create("Image2", board.scrollPanel);
   for (const TopicSection& section : topic.sections) {
-    if (section.front) MakeSectionView(assets, section.code, *section.front, *board.image1, false, markSprite);
-    if (section.back && board.image2) MakeSectionView(assets, section.code, *section.back, *board.image2, true, markSprite);
+    if (section.front) MakeSectionView(assets, section.code, *section.front, *board.image1, false, markSprite, viewScale);
+    if (section.back && board.image2) MakeSectionView(assets, section.code, *section.back, *board.image2, true, markSprite, viewScale);
   }
 
   board.pinch = &board.scrollPanel->AddComponent<PinchController>();
   board.pinch->baseImage = *board.baseImage;
 
+  const float effectPixelsPerUnit = kEffectPixelsPerUnit / viewScale;
   MakeEffect(GameSceneNames::kEffectCorrect, CorrectBurst(), Palette::kCorrect,
-             GameSprites::Ring(kEffectPixels, kEffectPixelsPerUnit, kRingThickness));
-  MakeEffect(GameSceneNames::kEffectFail, MissPop(), Palette::kMiss, GameSprites::Cross(kEffectPixels, kEffectPixelsPerUnit));
-  const auto spark = GameSprites::Dot(kDotPixels, kHintParticlesPerUnit);
-  MakeHintEffect(spark);
-  board.confettiPanel = &MakeConfetti(spark);
-  MakeInfoBox();
+             GameSprites::Ring(kEffectPixels, effectPixelsPerUnit, kRingThickness));
+  MakeEffect(GameSceneNames::kEffectFail, MissPop(), Palette::kMiss, GameSprites::Cross(kEffectPixels, effectPixelsPerUnit));
+  const auto spark = GameSprites::Dot(kDotPixels, kHintParticlesPerUnit / viewScale);
+  MakeHintEffect(spark, viewScale);
+  board.confettiPanel = &MakeConfetti(spark, viewScale);
+  MakeInfoBox(viewScale);
   return board;
 }
 
