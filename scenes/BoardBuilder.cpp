@@ -257,6 +257,9 @@ void MakeInfoBox(float viewScale) {
   GameObject& box = background.gameObject();
   box.transform().SetLocalPosition({InfoSectionManager::kParkedLocalX, 0.0f, kInfoDepth});
   engine::Text& text = InterfaceFactory::TextObject("InfoText", box, Placement::Fill(), "", kInfoFontSize);
+  // The narrow screens' box is half as high; the name keeps its size rather than shrink to fit.
+  text.resizeTextForBestFit = false;
+  text.wrap = false;
   text.color = Palette::kTextOnColour;
   auto& info = box.AddComponent<InfoSectionManager>();
   info.infoSectionText = text;
@@ -269,8 +272,12 @@ BoardObjects BoardBuilder::Build(const GameSceneAssets& assets) {
   const TopicContent& topic = assets.topic;
   const float cameraSize = MakeCamera(assets);
   // What the scene draws in world units of its own (labels, marks, effects, the info box) is
-  // sized for the default camera and grows with the camera, so it keeps its size on the screen.
-  const float viewScale = cameraSize / kDefaultCameraSize;
+  // sized for the default camera on a 720-pixel-high screen; it grows with the camera and keeps
+  // the size of the interface on any screen, as the canvas scaler sizes the interface.
+  const engine::Screen& screen = engine::Screen::Get();
+  const float viewScale = cameraSize / kDefaultCameraSize * GameSceneLayout::kReferenceResolution.y /
+                          static_cast<float>(std::max(screen.height(), 1)) *
+                          GameSceneLayout::CanvasScale(screen.width(), screen.height());
   GameObject& view = MakeScrollView(cameraSize);
 
   BoardObjects board;

@@ -23,7 +23,7 @@ struct GameSceneLayout {
   static constexpr float kToFindHeight = 96.0f;
   // The picture's share of the width in landscape and of the height in portrait.
   static constexpr float kPictureShareLandscape = 2.0f / 3.0f;
-  static constexpr float kPictureSharePortrait = 0.56f;
+  static constexpr float kPictureSharePortrait = 0.62f;
   // The picture fills at most this share of its area.
   static constexpr float kPictureFill = 0.9f;
 
