@@ -1,6 +1,7 @@
 #include "quiz/AllNoneController.h"
 
 #include "engine/ui/Toggle.h"
+#include "quiz/GameSceneNames.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ void AllNoneController::ForEachCountedToggle(const std::function<void(engine::To
   std::vector<engine::Ref<engine::Toggle>> toggles;
   for (std::size_t i = 0; i < panel->childCount(); ++i) {
     const engine::GameObject& row = panel->GetChild(i);
-    if (row.name == kAllNoneRowName) continue;
+    if (row.name == GameSceneNames::kAllNoneRow) continue;
     engine::Toggle* toggle = row.GetComponent<engine::Toggle>();
     if (toggle != nullptr && toggle->interactable) toggles.emplace_back(toggle);
   }

@@ -20,8 +20,6 @@ class AllNoneController : public engine::Component {
   ENGINE_COMPONENT(AllNoneController)
 
  public:
-  // The list's own row, which the walks over the rows skip.
-  static inline const std::string kAllNoneRowName = "ALLNONE";
   static constexpr std::int32_t kStateNone = 0;
   static constexpr std::int32_t kStateSome = 1;
   static constexpr std::int32_t kStateAll = 2;
@@ -36,7 +34,7 @@ class AllNoneController : public engine::Component {
   void SectionsListPanelAll();
   void SectionsListPanelNone();
   // Calls `visit` with the toggle of every counted row: rows other than
-  // "ALLNONE" whose toggle is interactable.
+  // the all/none row whose toggle is interactable.
   void ForEachCountedToggle(const std::function<void(engine::Toggle&)>& visit) const;
   void ShowImages(bool check, bool dash);
 

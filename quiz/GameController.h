@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,13 +32,14 @@ class GameOver_PanelViewPresenter;
 class PlayerManager;
 class Score_PanelViewPresenter;
 
-// Runs one game scene: its section table, the pointer input and the hit test,
-// and the sections on/off list. Each topic scene holds exactly one, with its
-// topic set in the scene.
+// Runs one game scene: its set-up, the pointer input and the hit test, play,
+// study and review with their targets, hints, blinking and effects, turning
+// the picture, the sections on/off list and the end of a game. Each topic
+// scene holds exactly one, with its topic set in the scene.
 class GameController : public engine::Component {
  public:
   GameController() = default;
-  // A clone keeps the scene's settings and starts with no sections.
+  // A clone keeps the scene's settings and starts afresh, with no sections.
   std::unique_ptr<engine::Component> Clone() const override;
 
   // Set-up when the scene starts.
@@ -48,6 +51,20 @@ class GameController : public engine::Component {
   void StartGame(bool _studyMode);
   // Input on; runs kStartInputDelaySeconds after StartGame.
   void StartGameAux();
+  // Play mode: every section left enabled becomes a target; the others are disabled.
+  void FillSections2Find();
+
+  void ShowHelp();
+  // Put away by every selection; a no-op once put away.
+  void HideHelp();
+  // Review after a game: taps pick sections as in study mode.
+  void ReviewMode();
+  // Shows every enabled section's labels, or hides them again.
+  void ShowAllLabels();
+  // Turns the picture between its front and back views.
+  void TurnImage();
+  // Re-reads the section names in the current language (or Latin) and refreshes what shows them.
+  void TranslateScreen_Norbex();
 
   // Bound to each row's toggle of the sections list, with the row as argument.
   void SectionItemChanged(engine::GameObject& option);
@@ -56,9 +73,31 @@ class GameController : public engine::Component {
 
   static constexpr float kStartInputDelaySeconds = 0.5f;
   static constexpr float kMaxTouchDistance = 20.0f;
+  // The to-find panel's slide: how far, and how long each half takes.
+  static constexpr float kToFindSlideDistance = 500.0f;
+  static constexpr float kNewTargetSlideSeconds = 0.3f;
+  static constexpr float kPickSlideSeconds = 0.2f;
+  static constexpr float kHideToFindSeconds = 0.5f;
+  // A missed section keeps its highlight this long before fading back.
+  static constexpr float kMissedFadeDelaySeconds = 2.0f;
+  // Each phase of the blinking target.
+  static constexpr float kBlinkPhaseSeconds = 0.4f;
+  // Misses on a target after which it is hinted and blinks.
+  static constexpr std::int32_t kMissesBeforeHint = 2;
+  // Depth at which the effects are placed.
+  static constexpr float kEffectDepth = -5.0f;
+  // The circulatory boy picture's anchored position.
+  static constexpr engine::Vector2 kCirculatoryBoyPosition{-4.37f, 0.0f};
 
  private:
   friend class GameControllerTestAccess;
+
+  // Set-up.
+  void ChooseBodyPicture();
+  // Gives the picture (and its shadow) the sprite of `sprites` at avatarNr.
+  void ShowPicture(const std::vector<std::shared_ptr<engine::Sprite>>& sprites, const char* which);
+  // Logs a problem of the scene's content the first time it is met.
+  void ReportOnce(const std::string& problem);
 
   // Section table.
   void FillSectionsLists();
@@ -73,14 +112,38 @@ class GameController : public engine::Component {
   void UnmarkSectionMarked();
   Section* GetSectionInPosition(engine::Vector3 position);
   void EnableTouches();
+
+  // Targets and tap judgement.
   void SelectSectionInPosition(engine::Vector3 position);
+  void SelectWhileBlinking(engine::Vector3 position);
+  void SelectPick(engine::Vector3 position);
+  void SelectInPlay(engine::Vector3 position);
+  void MissTarget(Section& tapped, engine::Vector3 position);
+  void HintTarget();
+  void GetNextSection2Find();
+  engine::Routine BlinkSection2Find();
+
+  // The to-find panel.
+  void ShowSection2FindWithEffects(float inTime);
+  void UpdateText2Find();
+  void HideSection2FindWithEffects();
+  void ClearText2Find();
+
+  // Effects.
+  void ShowEffectCorrect(engine::Vector2 position);
+  void ShowEffectFail(engine::Vector2 position);
+  void PlayEffect(engine::GameObject* effect, const std::string& state, engine::Vector2 position);
+  void ShowEffectHint(engine::Vector2 position);
+  void HideEffectHint();
+  void CenterMap(engine::Vector2 position);
+  void PlaySound(GAME_SOUNDS sound);
+
+  // End of a play game.
+  void GameOver();
 
   // Sections on/off list.
   void LoadSectionsListPanel();
   void UpdateSectionNumbers();
-
-  // Drops every link into the section table (a copy builds its own table).
-  void ForgetSections();
 
   // Private state, not set by the scene.
   std::shared_ptr<engine::Texture> colorsTextureFront;
@@ -119,15 +182,8 @@ class GameController : public engine::Component {
   engine::Ref<engine::GameObject> effectCorrect;
   engine::Ref<engine::GameObject> effectFail;
   engine::Ref<engine::GameObject> effectHint;
-
-  // The last selection handed on by the input, and how many there were,
-  // until the judging of taps takes them over.
-  struct HandedSelection {
-    engine::Vector3 position;
-    std::string markedCode;  // the highlight at the moment of the selection; empty when none
-  };
-  HandedSelection lastHandedSelection;
-  std::int32_t handedSelectionCount = 0;
+  // Content problems already logged.
+  std::set<std::string> reported;
 
  public:
   // Set by the scene.

@@ -68,6 +68,8 @@ void GameController::ManageMouse() {
   if (input.GetMouseButtonUp(engine::kMouseButtonLeft)) SelectSectionInPosition(position);
 }
 
+void GameController::EnableTouches() { disableTouches = false; }
+
 void GameController::TouchStarted() {
   const engine::Vector2 position = engine::Input::Get().GetTouch(0).position;
   MarkSectionInPosition({position.x, position.y, 0.0f});

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "players/PlayerManager.h"
 #include "quiz/AllNoneController.h"
+#include "quiz/GameSceneNames.h"
 #include "quiz/Score_PanelViewPresenter.h"
 
 #include <algorithm>
@@ -24,11 +25,6 @@ const std::string kBothLevels = "1+2";
 constexpr char kBasicLevelDigit = '1';
 const std::string kBasicTerm = "Basic";
 const std::string kAdvancedTerm = "Advanced";
-const std::string kSectionNameChild = "sectionName";
-const std::string kLevelNameChild = "levelName";
-const std::string kBasicCountLabel = "Basic Nr";
-const std::string kAdvancedCountLabel = "Advanced Nr";
-const std::string kRemovedCountLabel = "Removed Sections Nr";
 const std::string kRemovedCountPrefix = "-";
 
 std::string FirstCharacter(const std::string& text) { return text.empty() ? std::string() : text.substr(0, 1); }
@@ -55,7 +51,7 @@ void GameController::LoadSectionsListPanel() {
   std::vector<Row> rows;
   rows.reserve(sectionsByColor.size());
   for (Section& section : sectionsByColor) rows.push_back({kSortKeyPrefix + FirstCharacter(section.level) + section.name, &section});
-  const std::string culture = engine::Localization::Get().currentCulture();
+  const std::string culture = engine::Culture::Current();
   std::stable_sort(rows.begin(), rows.end(), [&culture](const Row& a, const Row& b) {
     return engine::Culture::Compare(a.sortKey, b.sortKey, culture) < 0;
   });
@@ -68,13 +64,13 @@ void GameController::LoadSectionsListPanel() {
       const Section& section = *row.section;
       engine::GameObject& item = engine::GameObject::Instantiate(*rowTemplate, panel, false);
       item.name = section.code;
-      SetChildText(item, kSectionNameChild, section.name);
+      SetChildText(item, GameSceneNames::kRowSectionName, section.name);
       const bool basic = !section.level.empty() && section.level.front() == kBasicLevelDigit;
       const std::string levelLabel = localization.Translate(basic ? kBasicTerm : kAdvancedTerm);
       if (engine::Toggle* toggle = item.GetComponent<engine::Toggle>()) {
         toggle->SetIsOn(!userRemovedSections.Get(section.code));
       }
-      SetChildText(item, kLevelNameChild, levelLabel);
+      SetChildText(item, GameSceneNames::kRowLevelName, levelLabel);
     }
   }
   sectionListLoadCompleted = true;
@@ -103,9 +99,9 @@ void GameController::UpdateSectionNumbers() {
       ++basic;
     }
   }
-  SetLabelText(kBasicCountLabel, std::to_string(basic));
-  SetLabelText(kAdvancedCountLabel, std::to_string(advanced));
-  SetLabelText(kRemovedCountLabel, removed != 0 ? kRemovedCountPrefix + std::to_string(removed) : std::string());
+  SetLabelText(GameSceneNames::kBasicCount, std::to_string(basic));
+  SetLabelText(GameSceneNames::kAdvancedCount, std::to_string(advanced));
+  SetLabelText(GameSceneNames::kRemovedCount, removed != 0 ? kRemovedCountPrefix + std::to_string(removed) : std::string());
   if (Score_PanelViewPresenter* score = score_PanelViewPresenter.Get()) {
     score->totalSections = advanced != 0 ? advanced : basic;
   }

@@ -7,13 +7,13 @@
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/world/Camera.h"
 #include "quiz/GameController.h"
+#include "quiz/GameSceneNames.h"
 
 #include <cmath>
 
 namespace quorvex {
 namespace {
 
-const std::string kScrollViewTag = "ScrollView";
 constexpr float kHalf = 0.5f;
 
 float AtLeast(float value, float floor) { return value > floor ? value : floor; }
@@ -21,7 +21,7 @@ float AtLeast(float value, float floor) { return value > floor ? value : floor; 
 }  // namespace
 
 void PinchController::Start() {
-  if (engine::GameObject* view = engine::GameObject::FindWithTag(kScrollViewTag)) {
+  if (engine::GameObject* view = engine::GameObject::FindWithTag(GameSceneNames::kScrollViewTag)) {
     scrollRect = view->GetComponent<engine::ScrollRect>();
   }
   targetZoom = transform().localScale().x;

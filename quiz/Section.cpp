@@ -1,9 +1,15 @@
 #include "quiz/Section.h"
 
+#include "catalogue/MyConstants.h"
 #include "engine/core/Log.h"
+#include "engine/services/Localization.h"
+#include "engine/services/Prefs.h"
 #include "engine/tween/TweenShortcutsWorld.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
+#include "platform/BlankText.h"
+#include "platform/NativeTTS.h"
+#include "quiz/GameSceneNames.h"
 #include "quiz/InfoSectionManager.h"
 #include "quiz/Label_ItemViewPresenter.h"
 
@@ -11,10 +17,6 @@
 
 namespace quorvex {
 namespace {
-
-const std::string kBackSuffix = "b";
-const std::string kLabelPrefix = "Label ";
-const std::string kMarkPrefix = "Section Mark ";
 
 void SetLabelText(engine::GameObject* label, const std::string& text) {
   if (label == nullptr) return;
@@ -35,11 +37,11 @@ void LimitToMasks(engine::GameObject* image) {
 }  // namespace
 
 Section::Section(std::string newCode) : code(std::move(newCode)) {
-  sectionImage1 = engine::GameObject::Find(code);
-  sectionImage2 = engine::GameObject::Find(code + kBackSuffix);
-  sectionLabel1 = engine::GameObject::Find(kLabelPrefix + code);
-  sectionLabel2 = engine::GameObject::Find(kLabelPrefix + code + kBackSuffix);
-  sectionMark = engine::GameObject::Find(kMarkPrefix + code);
+  sectionImage1 = engine::GameObject::Find(GameSceneNames::SectionImage(code, false));
+  sectionImage2 = engine::GameObject::Find(GameSceneNames::SectionImage(code, true));
+  sectionLabel1 = engine::GameObject::Find(GameSceneNames::Label(code, false));
+  sectionLabel2 = engine::GameObject::Find(GameSceneNames::Label(code, true));
+  sectionMark = engine::GameObject::Find(GameSceneNames::SectionMark(code));
   if (!sectionLabel1 && !sectionLabel2) {
     engine::Log::Error("ERROR in " + code + ": no gameobject for label found");
   } else {
@@ -113,6 +115,11 @@ void Section::HideLabel() {
 
 void Section::ShowInfo(engine::Vector2 initPosition) {
   if (InfoSectionManager* info = infoSectionManager.Get()) info->ShowInfo(name, initPosition);
+}
+
+void Section::SpeakInfo() const {
+  if (engine::Prefs::Get().GetInt(MyConstants::PP_VOICES_ON) != 1 || IsBlank(name)) return;
+  NativeTTS::Speak(name, engine::Localization::Get().currentCulture());
 }
 
 }  // namespace quorvex

@@ -46,6 +46,8 @@ class Section {
 
   // Shows the name in the scene's info box, starting at a screen point.
   void ShowInfo(engine::Vector2 initPosition);
+  // Speaks the name in the interface language while spoken names are on.
+  void SpeakInfo() const;
 
   std::string code;
   std::string name;

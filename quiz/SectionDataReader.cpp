@@ -29,8 +29,12 @@ constexpr std::size_t kColorKeyLength = 6;
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string FileError(std::string_view kind, const std::string& path, std::string_view problem) {
-  return std::string(kind) + " " + Quoted(path) + " " + std::string(problem) + "; no sections are loaded";
+constexpr std::string_view kNothingLoaded = "no sections are loaded";
+constexpr std::string_view kNamesKept = "the names shown are kept";
+
+std::string FileError(std::string_view kind, const std::string& path, std::string_view problem,
+                      std::string_view consequence) {
+  return std::string(kind) + " " + Quoted(path) + " " + std::string(problem) + "; " + std::string(consequence);
 }
 
 std::string ElementError(std::string_view kind, const std::string& path, std::size_t element, std::string_view problem,
@@ -40,18 +44,19 @@ std::string ElementError(std::string_view kind, const std::string& path, std::si
 }
 
 // The file's JSON array, or the error that keeps it from being one.
-std::optional<json> ParseArray(std::string_view kind, const TextResource& file, std::string& error) {
+std::optional<json> ParseArray(std::string_view kind, const TextResource& file, std::string& error,
+                               std::string_view consequence = kNothingLoaded) {
   if (!file.text) {
-    error = FileError(kind, file.path, "is missing");
+    error = FileError(kind, file.path, "is missing", consequence);
     return std::nullopt;
   }
   json parsed = json::parse(*file.text, nullptr, false);
   if (parsed.is_discarded()) {
-    error = FileError(kind, file.path, "is not valid JSON");
+    error = FileError(kind, file.path, "is not valid JSON", consequence);
     return std::nullopt;
   }
   if (!parsed.is_array()) {
-    error = FileError(kind, file.path, "does not hold a JSON array");
+    error = FileError(kind, file.path, "does not hold a JSON array", consequence);
     return std::nullopt;
   }
   return parsed;
@@ -145,6 +150,18 @@ SectionEntries SectionDataReader::Read(const TextResource& data, const TextResou
     const std::string* name = StringValue((*namesArray)[i], kNameKey);
     if (name == nullptr) return fail(kNamesKind, names.path, MissingString(kNameKey));
     result.entries.push_back({*code, *name, *level, *divided, *zone, *color, static_cast<std::int32_t>(i)});
+  }
+  return result;
+}
+
+SectionNames SectionDataReader::ReadNames(const TextResource& names) {
+  SectionNames result;
+  const std::optional<json> namesArray = ParseArray(kNamesKind, names, result.error, kNamesKept);
+  if (!namesArray) return result;
+  result.names.reserve(namesArray->size());
+  for (const json& element : *namesArray) {
+    const std::string* name = StringValue(element, kNameKey);
+    result.names.push_back(name != nullptr ? std::optional<std::string>(*name) : std::nullopt);
   }
   return result;
 }

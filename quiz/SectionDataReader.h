@@ -3,6 +3,7 @@
 #include "quiz/SectionFiles.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,14 @@ struct SectionEntries {
   std::string error;
 };
 
+// The "name" of every element of a section names file, by position: empty
+// where an element has no string "name". When the file is missing or holds no
+// JSON array, `names` is empty and `error` says why.
+struct SectionNames {
+  std::vector<std::optional<std::string>> names;
+  std::string error;
+};
+
 // Reads a topic's section data file and names file: elements are paired by
 // position, girl-only ("F") and boy-only ("M") elements are left out by the
 // girl/boy setting (before anything else of them is checked), and reading
@@ -42,6 +51,8 @@ class SectionDataReader {
   // `femaleSetting` is the stored "PP_FEMALE_ON" value: girl-only elements are
   // skipped at 0, boy-only ones at 1.
   static SectionEntries Read(const TextResource& data, const TextResource& names, int femaleSetting);
+  // Reads a names file alone, to re-read the names after a change of language.
+  static SectionNames ReadNames(const TextResource& names);
 };
 
 }  // namespace quorvex

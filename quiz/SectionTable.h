@@ -16,8 +16,7 @@ namespace quorvex {
 class SectionTable {
  public:
   SectionTable() = default;
-  // A copy starts empty: the table is built by the scene that runs it.
-  SectionTable(const SectionTable&) {}
+  SectionTable(const SectionTable&) = delete;
   SectionTable& operator=(const SectionTable&) = delete;
 
   // Adds `section` under `colorKey`; false, adding nothing, when the key is taken.

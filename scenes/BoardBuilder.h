@@ -16,12 +16,14 @@ struct BoardObjects {
   engine::SpriteRenderer* baseImage = nullptr;
   engine::GameObject* image1 = nullptr;
   engine::GameObject* image2 = nullptr;
+  engine::GameObject* confettiPanel = nullptr;
 };
 
 // Builds the world side of a game scene from a topic's content: the camera,
 // the scroll view with the zoomable panel, the picture with its colliders,
 // the front and back roots with every section's overlay, label, marker and
-// hint anchor, the effects and the info box.
+// hint anchor, the effects, the confetti and the info box. The camera shows
+// the world origin in the middle of the picture's area of the layout.
 class BoardBuilder {
  public:
   BoardBuilder() = delete;

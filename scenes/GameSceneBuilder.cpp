@@ -4,13 +4,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
+#include "engine/services/Screen.h"
 #include "players/PlayerManager.h"
+#include "players/ScoreManager.h"
 #include "quiz/AllNoneController.h"
 #include "quiz/GameController.h"
+#include "quiz/GameOver_PanelViewPresenter.h"
 #include "quiz/PinchController.h"
 #include "quiz/Score_PanelViewPresenter.h"
 #include "scenes/BoardBuilder.h"
+#include "scenes/GameSceneLayout.h"
+#include "scenes/GameSprites.h"
 #include "scenes/LoadingOverlay.h"
+#include "scenes/kit/InterfaceSprites.h"
+#include "scenes/kit/Palette.h"
 #include "scenes/PanelsBuilder.h"
 #include "scenes/SceneSounds.h"
 
@@ -19,14 +26,12 @@
 namespace quorvex {
 namespace {
 
-constexpr int kTurnIconPixels = 8;
+constexpr int kTurnIconPixels = 64;
 
-std::shared_ptr<engine::Sprite> PlainSprite(engine::Color color, const std::string& name) {
-  auto texture = std::make_shared<engine::Texture>(kTurnIconPixels, kTurnIconPixels, name);
-  for (int y = 0; y < kTurnIconPixels; ++y) {
-    for (int x = 0; x < kTurnIconPixels; ++x) texture->SetPixel(x, y, color);
-  }
-  return engine::Sprite::Create(texture, {0.5f, 0.5f}, engine::Sprite::kDefaultPixelsPerUnit, name);
+// The turn control's icon of a view: the interface's icon, else one drawn here.
+std::shared_ptr<engine::Sprite> TurnIcon(const char* icon, bool fromTheBack) {
+  if (std::shared_ptr<engine::Sprite> sprite = InterfaceSprites::Get().Icon(icon)) return sprite;
+  return GameSprites::Person(kTurnIconPixels, Palette::kNeutralText, fromTheBack);
 }
 
 }  // namespace
@@ -62,13 +67,16 @@ void GameSceneBuilder::Build(const GameSceneAssets& assets) {
   const TopicContent& topic = assets.topic;
   engine::GameObject& players = engine::GameObject::Create("PlayerManager");
   auto& playerManager = players.AddComponent<PlayerManager>();
-  SceneSounds::Create();
+  engine::GameObject::Create("ScoreManager").AddComponent<ScoreManager>();
+  AudioController& sounds = SceneSounds::Create();
   LoadingOverlay::Create();
 
+  const engine::Screen& screen = engine::Screen::Get();
+  const GameSceneLayout layout = GameSceneLayout::For(screen.width(), screen.height());
   const BoardObjects board = BoardBuilder::Build(assets);
   engine::GameObject& holder = engine::GameObject::Create("GameController");
   auto& controller = holder.AddComponent<GameController>();
-  const PanelObjects panels = PanelsBuilder::Build(controller, topic.sections.size());
+  const PanelObjects panels = PanelsBuilder::Build(controller, topic.sections.size(), layout);
   board.pinch->gc = controller;
 
   controller.gameID = topic.gameID;
@@ -90,13 +98,16 @@ void GameSceneBuilder::Build(const GameSceneAssets& assets) {
   controller.playerManager = playerManager;
   controller.basicLevelToggle = *panels.basicLevelToggle;
   controller.score_PanelViewPresenter = *panels.scorePanel;
-  controller.playerFrontSprite = PlainSprite({0.3f, 0.5f, 0.9f, 1.0f}, "front");
-  controller.playerBackSprite = PlainSprite({0.9f, 0.5f, 0.3f, 1.0f}, "back");
+  controller.playerFrontSprite = TurnIcon("body-front", false);
+  controller.playerBackSprite = TurnIcon("body-back", true);
   controller.imageFrontBack1 = *panels.imageFrontBack1;
   controller.imageFrontBack1->sprite = controller.playerBackSprite;
   controller.btnBasic = panels.btnBasic;
   controller.btnAdvanced = panels.btnAdvanced;
   controller.allNone = *panels.allNone;
+  controller.gameOver_PanelViewPresenter = *panels.gameOverPanel;
+  controller.confettiPanel = board.confettiPanel;
+  panels.gameOverPanel->myAudio = sounds;
 }
 
 }  // namespace quorvex

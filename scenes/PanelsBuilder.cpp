@@ -8,8 +8,10 @@
 #include "quiz/AllNoneController.h"
 #include "quiz/GameConfigController.h"
 #include "quiz/GameController.h"
-#include "quiz/Score_PanelViewPresenter.h"
+#include "quiz/GameSceneNames.h"
 #include "scenes/InterfaceFactory.h"
+#include "scenes/PanelBindings.h"
+#include "scenes/kit/KitMetrics.h"
 
 namespace quorvex {
 namespace {
@@ -18,93 +20,168 @@ using engine::Color;
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
+using Layout = GameSceneLayout;
 
-constexpr Vector2 kReferenceResolution{1280.0f, 720.0f};
-constexpr float kMatchWidthOrHeight = 0.5f;
-
-constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr float kBackButtonSize = 56.0f;
+constexpr float kToggleRowHeight = 56.0f;
+constexpr float kBigButtonHeight = 72.0f;
+constexpr float kButtonHeight = 56.0f;
+constexpr float kCountsHeight = 60.0f;
+constexpr float kCountsGap = 12.0f;
 
-constexpr Color kPanelColor{1.0f, 1.0f, 1.0f, 0.9f};
-constexpr Color kRowColor{0.9f, 0.9f, 0.9f, 1.0f};
-constexpr Color kMarkColor{0.2f, 0.2f, 0.2f, 1.0f};
+constexpr Vector2 kRowSize{700.0f, 52.0f};
+constexpr float kRowSpacing = 8.0f;
+constexpr float kListTop = 96.0f;
+// In a row of the sections list: the name, then the level, then the switch at the right.
+constexpr float kRowNameShare = 0.55f;
+constexpr float kRowLevelShare = 0.82f;
+constexpr float kRowInset = 24.0f;
+constexpr Vector2 kAllNoneMarkSize{28.0f, 28.0f};
+constexpr Vector2 kAllNoneDashSize{24.0f, 6.0f};
 
-constexpr Vector2 kButtonSize{200.0f, 60.0f};
-constexpr Vector2 kRowSize{700.0f, 44.0f};
-constexpr float kRowSpacing = 4.0f;
-constexpr int kTitleFontSize = 32;
-constexpr int kToFindFontSize = 28;
-
-// A scene binding of a button: persistent, copied with the scene.
-template <class Fn>
-void Bind(engine::Button& button, Fn fn) {
-  button.onClick.AddPersistentListener(std::move(fn));
+// A plain rectangle of colour, without the kit's rounded shape.
+engine::Image& Plain(const std::string& name, GameObject& parent, const Placement& placement, Color color) {
+  engine::Image& image = InterfaceFactory::ImageObject(name, parent, placement, color);
+  image.sprite = nullptr;
+  image.type = engine::Image::Type::Simple;
+  return image;
 }
 
-engine::Text& CountLabel(const std::string& name, GameObject& parent, Vector2 position) {
-  return InterfaceFactory::TextObject(name, parent, Placement::At({0.5f, 0.5f}, position, {120.0f, 40.0f}), "");
+void BuildTitleBar(PanelObjects& made, GameObject& canvas, const GameSceneLayout& layout) {
+  GameObject& bar = Plain("TitleBar", canvas, layout.titleBar, Palette::kStudy).gameObject();
+  made.titleText = &InterfaceFactory::HeadingObject("Title", bar, Placement::Fill(), "", TypeScale::kTitle);
+  made.titleText->color = Palette::kTextOnColour;
+  const float inset = (Layout::kTitleBarHeight - kBackButtonSize) * 0.5f;
+  made.titleBack = &InterfaceFactory::IconButtonObject(
+      "BtnTitleBack", bar, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {Layout::kMargin - inset, 0.0f}, {kBackButtonSize, kBackButtonSize}},
+      "chevron-left", ButtonStyle::Study());
 }
 
-void BuildStartPanel(PanelObjects& made, GameObject& canvas, GameController& controller) {
-  GameObject& panel = InterfaceFactory::ImageObject("StartPanel", canvas,
-                                                    {kBottom, kBottom, {0.5f, 0.0f}, {0.0f, 20.0f}, {940.0f, 220.0f}},
-                                                    kPanelColor)
+void BuildToFindPanel(PanelObjects& made, GameObject& canvas, const GameSceneLayout& layout) {
+  // The holder is where the panel rests; the panel itself sits at anchored y 0
+  // in it and slides up out of view and back.
+  GameObject& holder = InterfaceFactory::Rect("ToFindHolder", canvas, layout.toFind);
+  GameObject& panel = InterfaceFactory::CardObject(
+                          "ToFindPanel", holder, {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, Layout::kToFindHeight}})
                           .gameObject();
+  panel.tag = GameSceneNames::kToFindPanelTag;
+  made.text2Find = &InterfaceFactory::HeadingObject("Text2Find", panel, Placement::Fill(Layout::kGap), "", TypeScale::kPanelHeading);
+}
+
+void BuildCounts(GameObject& panel, float fromTop) {
+  GameObject& counts = InterfaceFactory::Rect("Counts", panel, Layout::Strip(fromTop, kCountsHeight));
+  const struct {
+    const char* term;
+    const std::string* label;
+  } columns[] = {{"Basic", &GameSceneNames::kBasicCount},
+                 {"Advanced", &GameSceneNames::kAdvancedCount},
+                 {"Off", &GameSceneNames::kRemovedCount}};
+  const int count = static_cast<int>(std::size(columns));
+  for (int i = 0; i < count; ++i) {
+    GameObject& cell = InterfaceFactory::Rect(std::string("Count") + columns[i].term, counts, Layout::Cell(i, count, kCountsGap));
+    engine::Text& number = InterfaceFactory::HeadingObject(*columns[i].label, cell, {{0.0f, 0.4f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}, "",
+                                                           TypeScale::kButton);
+    number.color = Palette::kText;
+    engine::Text& caption = InterfaceFactory::TextObject("Caption", cell, {{0.0f, 0.0f}, {1.0f, 0.4f}, {0.5f, 0.5f}, {}, {}},
+                                                         PanelBindings::Term(columns[i].term), TypeScale::kSmallestLabel);
+    caption.color = Palette::kSubtleText;
+  }
+}
+
+void BuildStartPanel(PanelObjects& made, GameObject& side, GameController& controller) {
+  GameObject& panel = InterfaceFactory::Rect("StartPanel", side, Placement::Fill());
   made.startPanel = &panel;
   const Ref<GameController> gc(controller);
   const Ref<GameObject> self(panel);
 
-  engine::Button& play = InterfaceFactory::ButtonObject("BtnPlay", panel, Placement::At({0.5f, 0.5f}, {-340.0f, 50.0f}, kButtonSize), "Play");
-  Bind(play, [gc, self] {
-    if (gc) gc->StartGame(false);
-    if (self) self->SetActive(false);
-  });
-  engine::Button& study = InterfaceFactory::ButtonObject("BtnStudy", panel, Placement::At({0.5f, 0.5f}, {-120.0f, 50.0f}, kButtonSize), "Study");
-  Bind(study, [gc, self] {
-    if (gc) gc->StartGame(true);
-    if (self) self->SetActive(false);
-  });
-
-  GameObject& levels = InterfaceFactory::Rect("LevelToggles", panel, Placement::At({0.5f, 0.5f}, {220.0f, 50.0f}, {440.0f, 60.0f}));
+  float top = 0.0f;
+  GameObject& levels = InterfaceFactory::Rect("LevelToggles", panel, Layout::Strip(top, kToggleRowHeight));
   auto& group = levels.AddComponent<engine::ToggleGroup>();
-  engine::Toggle& basic = InterfaceFactory::ToggleObject("BtnBasic", levels, Placement::At({0.5f, 0.5f}, {-110.0f, 0.0f}, kButtonSize), "Basic", false);
-  engine::Toggle& advanced = InterfaceFactory::ToggleObject("BtnAdvanced", levels, Placement::At({0.5f, 0.5f}, {110.0f, 0.0f}, kButtonSize), "Advanced", true);
+  engine::Toggle& basic = InterfaceFactory::ToggleObject("BtnBasic", levels, Layout::Cell(0, 2, Layout::kGap),
+                                                         PanelBindings::Term("Basic"), false);
+  engine::Toggle& advanced = InterfaceFactory::ToggleObject("BtnAdvanced", levels, Layout::Cell(1, 2, Layout::kGap),
+                                                            PanelBindings::Term("Advanced"), true);
   basic.SetGroup(&group);
   advanced.SetGroup(&group);
   made.btnBasic = &basic.gameObject();
   made.btnAdvanced = &advanced.gameObject();
   made.basicLevelToggle = &basic;
+  top += kToggleRowHeight + Layout::kGap;
 
-  CountLabel("Basic Nr", panel, {-110.0f, -50.0f});
-  CountLabel("Advanced Nr", panel, {110.0f, -50.0f});
-  CountLabel("Removed Sections Nr", panel, {330.0f, -50.0f});
+  engine::Button& play = InterfaceFactory::ButtonObject("BtnPlay", panel, Layout::Strip(top, kBigButtonHeight),
+                                                        PanelBindings::Term("Play"), ButtonStyle::Primary(), "play");
+  PanelBindings::Bind(play, [gc, self] {
+    if (gc) gc->StartGame(false);
+    if (self) self->SetActive(false);
+  });
+  top += kBigButtonHeight + Layout::kGap;
+
+  engine::Button& study = InterfaceFactory::ButtonObject("BtnStudy", panel, Layout::Strip(top, kBigButtonHeight),
+                                                         PanelBindings::Term("Study"), ButtonStyle::Study(), "study");
+  PanelBindings::Bind(study, [gc, self] {
+    if (gc) gc->StartGame(true);
+    if (self) self->SetActive(false);
+  });
+  top += kBigButtonHeight + Layout::kGap;
+
+  InterfaceFactory::ButtonObject("BtnSections", panel, Layout::Strip(top, kButtonHeight), PanelBindings::Term("Parts"),
+                                 ButtonStyle::Neutral(), "list");
+  top += kButtonHeight + kCountsGap;
+  BuildCounts(panel, top);
 }
 
-// The row that the list clones once per section: a toggle on the row with
-// its "sectionName" and "levelName" texts, bound to the controller with the row.
+// The row that the list clones once per section: a switch row with its
+// "sectionName" and "levelName" texts, bound to the controller with the row.
 GameObject& BuildRowTemplate(GameObject& holder, GameController& controller) {
   engine::Toggle& toggle = InterfaceFactory::ToggleObject("SectionItem", holder, Placement::At({0.0f, 1.0f}, {}, kRowSize), "", true);
   GameObject& row = toggle.gameObject();
-  row.GetComponent<engine::Image>()->color = kRowColor;
-  InterfaceFactory::TextObject("sectionName", row, {{0.0f, 0.0f}, {0.7f, 1.0f}, {0.5f, 0.5f}, {20.0f, 0.0f}, {-40.0f, 0.0f}}, "");
-  InterfaceFactory::TextObject("levelName", row, {{0.7f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}}, "");
+  engine::Text& name = InterfaceFactory::TextObject(
+      GameSceneNames::kRowSectionName, row, {{0.0f, 0.0f}, {kRowNameShare, 1.0f}, {0.5f, 0.5f}, {kRowInset * 0.5f, 0.0f}, {-kRowInset, 0.0f}},
+      "", TypeScale::kBody);
+  name.alignment = engine::TextAnchor::MiddleLeft;
+  engine::Text& level = InterfaceFactory::TextObject(GameSceneNames::kRowLevelName, row,
+                                                     {{kRowNameShare, 0.0f}, {kRowLevelShare, 1.0f}, {0.5f, 0.5f}, {}, {}}, "",
+                                                     TypeScale::kSmallestLabel);
+  level.color = Palette::kSubtleText;
   toggle.onValueChanged.AddPersistentListener([gc = Ref<GameController>(controller), self = Ref<GameObject>(row)](bool) {
     if (gc && self) gc->SectionItemChanged(*self);
   });
   return row;
 }
 
-void BuildConfigPanel(PanelObjects& made, GameObject& canvas, GameController& controller, std::size_t sectionCount) {
-  GameObject& panel = InterfaceFactory::ImageObject("ConfigPanel", canvas, Placement::Fill(40.0f), kPanelColor).gameObject();
-  made.configText = &InterfaceFactory::TextObject("ConfigText", panel, {kTop, kTop, {0.5f, 1.0f}, {0.0f, -10.0f}, {800.0f, 50.0f}}, "", kTitleFontSize);
-  engine::Button& back = InterfaceFactory::ButtonObject("BtnBack", panel, {kTopLeft, kTopLeft, {0.0f, 1.0f}, {10.0f, -10.0f}, kButtonSize}, "Back");
+void BuildAllNoneRow(PanelObjects& made, GameObject& list) {
+  engine::Button& button = InterfaceFactory::ButtonObject(GameSceneNames::kAllNoneRow, list, Placement::At({0.0f, 1.0f}, {}, kRowSize),
+                                                          PanelBindings::Term("All / none"), ButtonStyle::Neutral());
+  GameObject& row = button.gameObject();
+  auto& allNone = row.AddComponent<AllNoneController>();
+  const Placement markPlace{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {kRowInset + kAllNoneMarkSize.x * 0.5f, 0.0f}, kAllNoneMarkSize};
+  engine::Image& check = InterfaceFactory::IconObject("CheckImage", row, markPlace, "check", Palette::kPrimary);
+  engine::Image& dash = InterfaceFactory::ImageObject(
+      "DashImage", row, {markPlace.anchorMin, markPlace.anchorMax, markPlace.pivot, markPlace.position, kAllNoneDashSize},
+      Palette::kNeutralText);
+  dash.raycastTarget = false;
+  allNone.checkImage = check.gameObject();
+  allNone.dashImage = dash.gameObject();
+  PanelBindings::Bind(button, [toggle = Ref<AllNoneController>(allNone)] {
+    if (toggle) toggle->ClickOnButton();
+  });
+  made.allNone = &allNone;
+}
 
-  GameObject& scroll = InterfaceFactory::Rect("SectionsScroll", panel, {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -35.0f}, {kRowSize.x, -90.0f}});
-  GameObject& viewport = InterfaceFactory::ImageObject("Viewport", scroll, Placement::Fill(), Color::Clear()).gameObject();
+void BuildConfigPanel(PanelObjects& made, GameObject& canvas, GameController& controller, std::size_t sectionCount) {
+  GameObject& dim = Plain("ConfigPanel", canvas, Placement::Fill(), Palette::kBackdrop).gameObject();
+  GameObject& card = InterfaceFactory::CardObject("Card", dim, Placement::Fill(Layout::kMargin)).gameObject();
+  made.configText = &InterfaceFactory::HeadingObject("ConfigText", card, Layout::Strip(Layout::kGap, 56.0f, 200.0f), "");
+  engine::Button& back =
+      InterfaceFactory::ButtonObject("BtnBack", card, {kTopLeft, kTopLeft, {0.0f, 1.0f}, {Layout::kGap, -Layout::kGap}, {180.0f, kButtonHeight}},
+                                     PanelBindings::Term("Back"), ButtonStyle::Neutral(), "chevron-left");
+
+  GameObject& scroll = InterfaceFactory::Rect(
+      "SectionsScroll", card, {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -kListTop * 0.5f}, {kRowSize.x, -kListTop - Layout::kGap}});
+  GameObject& viewport = Plain("Viewport", scroll, Placement::Fill(), Color::Clear()).gameObject();
   const float listHeight = static_cast<float>(sectionCount + 1) * (kRowSize.y + kRowSpacing);
-  GameObject& list = InterfaceFactory::Rect("SectionsListPanel", viewport, {kTop, kTop, {0.5f, 1.0f}, {}, {kRowSize.x, listHeight}});
+  GameObject& list = InterfaceFactory::Rect("SectionsListPanel", viewport, {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {}, {kRowSize.x, listHeight}});
   auto& grid = list.AddComponent<engine::GridLayoutGroup>();
   grid.cellSize = kRowSize;
   grid.spacing = {0.0f, kRowSpacing};
@@ -115,66 +192,47 @@ void BuildConfigPanel(PanelObjects& made, GameObject& canvas, GameController& co
   scrolling.viewport = static_cast<engine::RectTransform&>(viewport.transform());
   scrolling.horizontal = false;
   made.sectionsListPanel = &list;
-
-  engine::Button& allNoneButton = InterfaceFactory::ButtonObject(AllNoneController::kAllNoneRowName, list, Placement::At({0.0f, 1.0f}, {}, kRowSize), "All / None");
-  GameObject& allNoneRow = allNoneButton.gameObject();
-  auto& allNone = allNoneRow.AddComponent<AllNoneController>();
-  const Placement markPlace{{0.0f, 0.5f}, {0.0f, 0.5f}, {0.5f, 0.5f}, {20.0f, 0.0f}, {24.0f, 24.0f}};
-  engine::Image& check = InterfaceFactory::ImageObject("CheckImage", allNoneRow, markPlace, kMarkColor);
-  engine::Image& dash = InterfaceFactory::ImageObject("DashImage", allNoneRow, {markPlace.anchorMin, markPlace.anchorMax, markPlace.pivot, markPlace.position, {24.0f, 6.0f}}, kMarkColor);
-  check.raycastTarget = false;
-  dash.raycastTarget = false;
-  allNone.checkImage = check.gameObject();
-  allNone.dashImage = dash.gameObject();
-  Bind(allNoneButton, [toggle = Ref<AllNoneController>(allNone)] {
-    if (toggle) toggle->ClickOnButton();
-  });
-  made.allNone = &allNone;
+  BuildAllNoneRow(made, list);
 
   // The template waits in a hidden holder; its clones are active under the list.
-  GameObject& templates = InterfaceFactory::Rect("Templates", panel, Placement::Fill());
+  GameObject& templates = InterfaceFactory::Rect("Templates", card, Placement::Fill());
   made.sectionItemTemplate = &BuildRowTemplate(templates, controller);
   templates.SetActive(false);
 
-  auto& config = panel.AddComponent<GameConfigController>();
+  auto& config = dim.AddComponent<GameConfigController>();
   config.backButton = back;
   config.startPanel = *made.startPanel;
   config.gameController = controller;
   made.configPanel = &config;
-  panel.SetActive(false);
+  dim.SetActive(false);
 }
 
 }  // namespace
 
-PanelObjects PanelsBuilder::Build(GameController& controller, std::size_t sectionCount) {
+PanelObjects PanelsBuilder::Build(GameController& controller, std::size_t sectionCount, const GameSceneLayout& layout) {
   if (engine::EventSystem::current() == nullptr) GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
   GameObject& canvas = GameObject::CreateWith<engine::RectTransform>("Canvas");
   canvas.layer = engine::kLayerUI;
   canvas.AddComponent<engine::Canvas>().sortingOrder = 1;
   auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
   scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-  scaler.referenceResolution = kReferenceResolution;
-  scaler.matchWidthOrHeight = kMatchWidthOrHeight;
+  scaler.referenceResolution = KitMetrics::kReferenceResolution;
+  scaler.matchWidthOrHeight = KitMetrics::kMatchWidthOrHeight;
 
   PanelObjects made;
-  made.titleText = &InterfaceFactory::TextObject("Title", canvas, {kTopLeft, kTopLeft, {0.0f, 1.0f}, {20.0f, -10.0f}, {500.0f, 50.0f}}, "", kTitleFontSize);
-
-  GameObject& toFind = InterfaceFactory::ImageObject("ToFindPanel", canvas, {kTop, kTop, {0.5f, 1.0f}, {}, {600.0f, 80.0f}}, kPanelColor).gameObject();
-  toFind.tag = "ToFindPanel";
-  made.text2Find = &InterfaceFactory::TextObject("Text2Find", toFind, Placement::Fill(), "", kToFindFontSize);
-
-  BuildStartPanel(made, canvas, controller);
+  // In drawing order: the to-find panel slides out under the title bar.
+  BuildToFindPanel(made, canvas, layout);
+  GameObject& side = InterfaceFactory::Rect("SidePanel", canvas, layout.side);
+  BuildStartPanel(made, side, controller);
+  PlayPanelsBuilder::Build(made, controller, side, layout);
+  BuildTitleBar(made, canvas, layout);
   BuildConfigPanel(made, canvas, controller, sectionCount);
 
-  engine::Button& sections = InterfaceFactory::ButtonObject("BtnSections", *made.startPanel, Placement::At({0.5f, 0.5f}, {-340.0f, -50.0f}, kButtonSize), "Sections");
-  Bind(sections, [config = Ref<GameConfigController>(*made.configPanel), start = Ref<GameObject>(*made.startPanel)] {
+  engine::Button& sections = *made.startPanel->FindChild("BtnSections")->GetComponent<engine::Button>();
+  PanelBindings::Bind(sections, [config = Ref<GameConfigController>(*made.configPanel), start = Ref<GameObject>(*made.startPanel)] {
     if (config) config->Setup();
     if (start) start->SetActive(false);
   });
-
-  GameObject& score = InterfaceFactory::Rect("ScorePanel", canvas, {kTopRight, kTopRight, {1.0f, 1.0f}, {-20.0f, -10.0f}, {300.0f, 60.0f}});
-  made.scorePanel = &score.AddComponent<Score_PanelViewPresenter>();
-  made.imageFrontBack1 = &InterfaceFactory::ImageObject("ImageFrontBack1", canvas, {kTopRight, kTopRight, {1.0f, 1.0f}, {-20.0f, -80.0f}, {60.0f, 60.0f}}, Color::White());
   return made;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "scenes/GameSceneLayout.h"
 
 #include <cstddef>
 
@@ -12,9 +14,11 @@ namespace quorvex {
 class AllNoneController;
 class GameConfigController;
 class GameController;
+class GameOver_PanelViewPresenter;
 class Score_PanelViewPresenter;
 
-// The interface objects of a game scene that the controller is wired to.
+// The interface objects of a game scene that the controller is wired to, and
+// the controls that leave or reload the scene, which the scene changer binds.
 struct PanelObjects {
   engine::Text* titleText = nullptr;
   engine::Text* configText = nullptr;
@@ -29,19 +33,37 @@ struct PanelObjects {
   GameConfigController* configPanel = nullptr;
   Score_PanelViewPresenter* scorePanel = nullptr;
   engine::Image* imageFrontBack1 = nullptr;
+  GameOver_PanelViewPresenter* gameOverPanel = nullptr;
+
+  // Back to the menu: the title bar's back control and the game-over panel's menu control.
+  engine::Button* titleBack = nullptr;
+  engine::Button* menu = nullptr;
+  // A new game: the game-over panel's control and the one that review shows.
+  engine::Button* playAgain = nullptr;
+  engine::Button* reviewPlayAgain = nullptr;
 };
 
 // Builds the interface of a game scene on an overlay canvas on the layer
-// "UI": the title, the to-find panel, the start panel (play, study, level
-// choice, the sections button, the section counts), the configuration panel
-// with the sections list (row template, "ALLNONE" row), the score panel and
-// the turn control's icon. Controls are bound to `controller` as scene
-// bindings.
+// "UI", laid out by GameSceneLayout: the title bar, the to-find panel, the
+// start panel (level choice, play, study, the sections button and counts),
+// the configuration panel with the sections list, the score panel, the turn
+// and all-labels controls, the help hints and the game-over panel. Controls
+// are bound to `controller` as scene bindings.
 class PanelsBuilder {
  public:
   PanelsBuilder() = delete;
 
-  static PanelObjects Build(GameController& controller, std::size_t sectionCount);
+  static PanelObjects Build(GameController& controller, std::size_t sectionCount, const GameSceneLayout& layout);
+};
+
+// The panels of a game in progress and of its end: the score panel, the
+// controls row, the help hints and the game-over panel, in the panels' area
+// (in landscape the game-over panel also covers the to-find panel above it).
+class PlayPanelsBuilder {
+ public:
+  PlayPanelsBuilder() = delete;
+
+  static void Build(PanelObjects& made, GameController& controller, engine::GameObject& side, const GameSceneLayout& layout);
 };
 
 }  // namespace quorvex

@@ -6,7 +6,7 @@
 #include "ChildProcess.h"
 #include "GeneratedTopic.h"
 #include "ProcessMemory.h"
-#include "StudySession.h"
+#include "GameSession.h"
 
 #include "engine/sdl/SdlBackend.h"
 #include "engine/testing/TestRuntime.h"
@@ -51,7 +51,7 @@ void MeasureInChild(benchmark::State& state, Run run) {
 // Headless, in study mode with the mouse over a section.
 void BM_GameSceneMemoryHeadless(benchmark::State& state) {
   MeasureInChild(state, [](const GeneratedTopic& topic) {
-    StudySession session(topic);
+    GameSession session(topic, GameSession::Mode::Study);
     session.MoveMouse(session.ScreenOfSection(kHoveredSection));
     for (int i = 0; i < kFrames; ++i) session.Step();
     return ProcessMemory::Read();

@@ -1,6 +1,7 @@
 #include "engine/services/Culture.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/Localization.h"
 
 #include <unicode/coll.h>
 #include <unicode/decimfmt.h>
@@ -9,6 +10,7 @@
 #include <unicode/unistr.h>
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -147,6 +149,24 @@ std::string Culture::FormatP0(float fraction, std::string_view culture) {
   if (std::fabs(fraction) < kHalfPercent) fraction = 0.0f;
   return Format(fraction, culture, NumberStyle::Percent);
 }
+
+std::string Culture::FromLocaleName(std::string_view locale) {
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  if (locale.empty() || locale == "C" || locale == "POSIX") return std::string(kInvariant);
+  std::string culture(locale);
+  const std::size_t separator = culture.find_first_of("_-");
+  for (std::size_t i = 0; i < culture.size(); ++i) {
+    const auto c = static_cast<unsigned char>(culture[i]);
+    if (i == separator) {
+      culture[i] = '-';
+    } else {
+      culture[i] = static_cast<char>(separator != std::string::npos && i > separator ? std::toupper(c) : std::tolower(c));
+    }
+  }
+  return culture;
+}
+
+std::string Culture::Current() { return FromLocaleName(Localization::SystemLocaleName()); }
 
 int Culture::Compare(std::string_view a, std::string_view b, std::string_view culture) {
   const icu::Collator* collator = CollatorFor(culture);

@@ -26,6 +26,15 @@ class Culture {
   // A space between number and sign is an ordinary space.
   static std::string FormatP0(float fraction, std::string_view culture);
 
+  // The culture name of a POSIX locale name: "de_DE.UTF-8" gives "de-DE",
+  // "pt_BR" gives "pt-BR", "tr" gives "tr"; "C", "POSIX" and "" give the
+  // invariant culture.
+  static std::string FromLocaleName(std::string_view locale);
+  // The platform's current culture, whose rules number formats, upper-casing
+  // and sorting of shown texts follow: on the desktop the process locale
+  // (LC_ALL, else LC_MESSAGES, else LANG), read at each call.
+  static std::string Current();
+
   // The culture's linguistic order: negative when `a` sorts before `b`,
   // zero when they are equal, positive after.
   static int Compare(std::string_view a, std::string_view b, std::string_view culture);

@@ -20,6 +20,10 @@ void ParticleSystem::Stop() { emitting_ = false; }
 
 void ParticleSystem::Clear() { particles_.clear(); }
 
+void ParticleSystem::OnEnable() {
+  if (playOnEnable) Play();
+}
+
 void ParticleSystem::OnDisable() {
   Stop();
   Clear();

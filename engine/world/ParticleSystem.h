@@ -34,6 +34,8 @@ class ParticleSystem : public Component {
   Color startColor = Color::White();
   float duration = kDefaultDuration;  // seconds between the bursts of a looping system
   bool loop = false;
+  // Emits as soon as the component is enabled on an active object (a burst shown with its object).
+  bool playOnEnable = false;
   // Drawn for each particle, tinted by its colour; without one the backend draws a plain square.
   std::shared_ptr<Sprite> sprite;
   int sortingOrder = 0;
@@ -50,6 +52,7 @@ class ParticleSystem : public Component {
   bool isEmitting() const { return emitting_; }
   const std::vector<Particle>& particles() const { return particles_; }
 
+  void OnEnable() override;
   void Update() override;
   void OnDisable() override;
 

@@ -85,4 +85,10 @@ constexpr engine::Color TopicAccent(int gameID) {
   return gameID >= 0 && gameID < count ? Hex(kTopicAccents[gameID]) : kPrimary;
 }
 
+// The game scene's own roles: the dark box of a name shown on the picture
+// (its own colour, so that a white tint leaves it dark) and the hint bubble's
+// soft yellow.
+inline constexpr engine::Color kDarkBox = Hex(0x2B3440, 0.92f);
+inline constexpr engine::Color kHintSoft = Hex(0xFFF4CC);
+
 }  // namespace quorvex::Palette

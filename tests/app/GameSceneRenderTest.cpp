@@ -8,7 +8,9 @@
 #include "engine/testing/InputScript.h"
 #include "engine/testing/PixelCompare.h"
 #include "engine/testing/TestRuntime.h"
+#include "engine/services/Prefs.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/world/Camera.h"
 #include "quiz/GameController.h"
 
@@ -30,6 +32,7 @@ constexpr int kHeight = 720;
 constexpr int kTolerance = 3;
 constexpr Color32 kPictureFront{200, 170, 150, 255};
 constexpr Color32 kWhite{255, 255, 255, 255};
+constexpr Color32 kPlayGreen{0x58, 0xCC, 0x02, 255};
 // Beside the section's location mark, which sits on the block's middle.
 constexpr Vector2 kBesideTheMark{0.5f, 0.0f};
 
@@ -97,14 +100,17 @@ TEST_F(GameSceneRenderTest, TheTopicsGameSceneShowsItsPicture) {
 TEST_F(GameSceneRenderTest, TheStartPanelsButtonsShowTheirLabels) {
   const engine::FrameCapture frame = backend_.Capture();
   const Vector2 centre = CenterOf("BtnPlay");
-  int dark = 0;
-  for (int y = static_cast<int>(centre.y) - 10; y <= static_cast<int>(centre.y) + 10; ++y) {
-    for (int x = static_cast<int>(centre.x) - 30; x <= static_cast<int>(centre.x) + 30; ++x) {
+  int letters = 0;
+  int face = 0;
+  for (int y = static_cast<int>(centre.y) - 12; y <= static_cast<int>(centre.y) + 12; ++y) {
+    for (int x = static_cast<int>(centre.x) - 40; x <= static_cast<int>(centre.x) + 40; ++x) {
       const Color32 c = frame.AtScreenPoint(x, y);
-      dark += (c.r < 128 && c.g < 128 && c.b < 128) ? 1 : 0;
+      letters += (c.r > 220 && c.g > 220 && c.b > 220) ? 1 : 0;
+      face += Near(c, kPlayGreen) ? 1 : 0;
     }
   }
-  EXPECT_GT(dark, 20) << "the label's letters";
+  EXPECT_GT(letters, 20) << "the caption's white letters";
+  EXPECT_GT(face, 500) << "on the play button's green";
 }
 
 TEST_F(GameSceneRenderTest, ASectionPickedInStudyModeShowsItsMarkedOverlay) {
@@ -119,6 +125,33 @@ TEST_F(GameSceneRenderTest, ASectionPickedInStudyModeShowsItsMarkedOverlay) {
   EXPECT_GT(marked.g, marked.b) << engine::DescribeColor(marked);
   const Vector2 crown = ScreenOfBlock("S_CROWN", kBesideTheMark);
   EXPECT_TRUE(Near(PixelAt(crown), kPictureFront)) << "an unpicked section: " << engine::DescribeColor(PixelAt(crown));
+}
+
+TEST_F(GameSceneRenderTest, TheInfoBoxOfAMissShowsWhiteTextOnItsDarkBox) {
+  engine::Prefs::Get().SetInt("infoWhenFailON", 1);
+  Click(CenterOf("BtnPlay"));
+  Frames(45);  // input on, the first name slid in
+  const std::string target = engine::Text::FindInChildren(*GameObject::FindWithTag("ToFindPanel"))->text;
+  Click(ScreenOfBlock(target == "Root" ? "S_GUM" : "S_ROOT", kBesideTheMark));
+  Frames(50);  // the box has flown to the middle of the view and waits there
+
+  const Vector2 middle = engine::Camera::main()->WorldToScreenPoint({0.0f, 0.0f, 0.0f}).XY();
+  const float unit = engine::Camera::main()->WorldToScreenPoint({1.0f, 0.0f, 0.0f}).x - middle.x;
+  const engine::FrameCapture frame = backend_.Capture();
+  int box = 0;
+  int letters = 0;
+  int samples = 0;
+  for (float y = -0.3f; y <= 0.3f; y += 0.05f) {
+    for (float x = -2.4f; x <= 2.4f; x += 0.05f) {
+      const Color32 c = frame.AtScreenPoint(static_cast<int>(middle.x + x * unit), static_cast<int>(middle.y + y * unit));
+      ++samples;
+      box += (c.r < 100 && c.g < 100 && c.b < 100) ? 1 : 0;
+      letters += (c.r > 220 && c.g > 220 && c.b > 220) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(box, samples / 2) << "the box keeps its own dark colour under the show's opaque white tint";
+  EXPECT_GT(letters, 10) << "the name's white letters";
+  EXPECT_LT(letters, samples / 3);
 }
 
 }  // namespace

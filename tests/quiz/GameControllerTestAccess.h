@@ -11,8 +11,6 @@ namespace quorvex {
 // Reaches the game controller's private state and steps for tests and benchmarks.
 class GameControllerTestAccess {
  public:
-  using HandedSelection = GameController::HandedSelection;
-
   static void FillSectionsLists(GameController& gc) { gc.FillSectionsLists(); }
   static void LoadSectionsListPanel(GameController& gc) { gc.LoadSectionsListPanel(); }
   static void UpdateSectionNumbers(GameController& gc) { gc.UpdateSectionNumbers(); }
@@ -32,8 +30,6 @@ class GameControllerTestAccess {
   static Section* Marked(const GameController& gc) { return gc.sectionMarked; }
   static Section* Touched(const GameController& gc) { return gc.sectionTouched; }
   static void SetPick(GameController& gc, Section* pick) { gc.sectionMarkedStudyMode = pick; }
-  static int SelectionCount(const GameController& gc) { return gc.handedSelectionCount; }
-  static const HandedSelection& LastSelection(const GameController& gc) { return gc.lastHandedSelection; }
   static engine::Vector2 TouchPositionStart(const GameController& gc) { return gc.touchPositionStart; }
   static int TouchCountPrev(const GameController& gc) { return gc.touchCountPrev; }
   static bool GameStarted(const GameController& gc) { return gc.gameStarted; }

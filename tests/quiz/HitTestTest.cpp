@@ -36,6 +36,12 @@ INSTANTIATE_TEST_SUITE_P(
                     AxisCase{"10.25 units left at scale 1: -0.25 floors to -1", -10.25f, 0.0f, 1.0f, 513, -1},
                     AxisCase{"a little left of the origin reads column 255", -0.015625f, 0.0f, 1.0f, 513, 255},
                     AxisCase{"on the origin of an even size: its middle column", 0.0f, 0.0f, 1.0f, 100, 50},
+                    // Steps that are not exact in single precision: dividing before
+                    // subtracting, multiplying before dividing or working in double
+                    // precision each lands on the neighbouring pixel.
+                    AxisCase{"(0.54 - -2.7) / 0.1 in float steps", 0.54f, -2.7f, 0.1f, 160, 889},
+                    AxisCase{"(-1.88 - 1) / 0.3 in float steps", -1.88f, 1.0f, 0.3f, 801, 159},
+                    AxisCase{"(-1.08 - 1.2) / 0.6 in float steps", -1.08f, 1.2f, 0.6f, 200, 4},
                     AxisCase{"a scale of 0 gives no pixel", 1.0f, 0.0f, 0.0f, 513, std::nullopt},
                     AxisCase{"0 over a scale of 0 gives no pixel", 0.0f, 0.0f, 0.0f, 513, std::nullopt}));
 

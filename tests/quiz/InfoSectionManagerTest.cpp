@@ -47,9 +47,9 @@ class InfoBox : public testing::Test {
 };
 
 TEST_F(InfoBox, TakesTheWideSizeOnlyOnScreensWiderThanTall) {
-  for (const auto& [width, height, size] : {std::tuple{1920, 1080, InfoSectionManager::kWideScreenSize},
-                                            std::tuple{1080, 1920, InfoSectionManager::kNarrowScreenSize},
-                                            std::tuple{1000, 1000, InfoSectionManager::kNarrowScreenSize}}) {
+  for (const auto& [width, height, size] : {std::tuple{1920, 1080, Vector2{28.0f, 4.8f}},
+                                            std::tuple{1080, 1920, Vector2{14.0f, 2.4f}},
+                                            std::tuple{1000, 1000, Vector2{14.0f, 2.4f}}}) {
     engine::Screen::Get().SetSize(width, height);
     runtime.Step();
     EXPECT_EQ(Size(), size) << width << " x " << height;
@@ -104,7 +104,7 @@ TEST_F(InfoBox, ANewShowStopsTheRunningOneAndStartsAfresh) {
 
 TEST_F(InfoBox, HideInfoParksTheBoxOutOfView) {
   info->HideInfo();
-  EXPECT_EQ(box->transform().localPosition(), (Vector3{InfoSectionManager::kParkedLocalX, 0.0f, -1.0f}));
+  EXPECT_EQ(box->transform().localPosition(), (Vector3{-50.0f, 0.0f, -1.0f}));
   EXPECT_EQ(Scale(), Vector3::One());
 }
 

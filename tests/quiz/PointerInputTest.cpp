@@ -1,10 +1,14 @@
 #include "GameControllerTestAccess.h"
 #include "QuizTestSupport.h"
+#include "StateColors.h"
 
 #include "engine/input/Input.h"
 #include "engine/testing/InputScript.h"
+#include "engine/world/Camera.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace quorvex {
 namespace {
@@ -12,12 +16,22 @@ namespace {
 using Access = GameControllerTestAccess;
 using testsupport::QuizBoard;
 
+using testsupport::kMarked;
+// A pick slides its name into the to-find panel in twice 0.2 s; input is off meanwhile.
+constexpr float kPickSlideSeconds = 0.45f;
+
 std::string MarkedCode(const GameController& gc) {
   const Section* marked = Access::Marked(gc);
   return marked ? marked->code : "";
 }
 
-// A board in play with input on, on a touch device or with a mouse.
+engine::Vector2 WorldOf(engine::Vector2 screen) {
+  return engine::Camera::main()->ScreenToWorldPoint({screen.x, screen.y, 0.0f}).XY();
+}
+
+// A board with input on, in study mode, where every selection of a
+// highlighted section picks it: the "found" sound, the correct effect at the
+// point handed on, and the section's name in the to-find panel.
 class PointerInput : public testing::Test {
  protected:
   explicit PointerInput(bool touch = true) {
@@ -25,13 +39,21 @@ class PointerInput : public testing::Test {
     engine::Input::Get().SetTouchSupported(touch);
     engine::Input::Get().SetMousePresent(true);
     board = std::make_unique<QuizBoard>(runtime);
-    gc().StartGame(false);
+    gc().StartGame(true);
     runtime.StepSeconds(GameController::kStartInputDelaySeconds);
   }
   GameController& gc() { return board->controller(); }
-  int SelectionCount() { return Access::SelectionCount(gc()); }
-  const Access::HandedSelection& LastSelection() { return Access::LastSelection(gc()); }
   void Frame() { runtime.Step(); }
+  // How many selections picked a section so far.
+  long Picks() {
+    const auto sounds = testsupport::PlayedSounds(runtime);
+    return std::count(sounds.begin(), sounds.end(), "found");
+  }
+  // The name of the last pick, once it has slid in.
+  std::string PickedName() {
+    runtime.StepSeconds(kPickSlideSeconds);
+    return board->ToFindText();
+  }
 
   testsupport::QuizContent content;
   engine::TestRuntime runtime{{content.dir()}};
@@ -41,12 +63,11 @@ class PointerInput : public testing::Test {
 
 class TapRecogniser : public PointerInput {};
 
-TEST_F(TapRecogniser, LoneFingerHighlightsAtTouchDownAndSelectsAtItsStartPointWhenLifted) {
+TEST_F(TapRecogniser, LoneFingerHighlightsAtTouchDownAndADroppedHighlightSelectsNothing) {
   const engine::Vector2 start = QuizBoard::PointOnA();
   script.FingerDown(0, start);
   Frame();
   EXPECT_EQ(MarkedCode(gc()), "A");
-  EXPECT_EQ(Access::TouchPositionStart(gc()), start);
 
   script.FingerMove(0, start + engine::Vector2{12.0f, 16.0f});  // exactly 20 pixels
   Frame();
@@ -56,23 +77,23 @@ TEST_F(TapRecogniser, LoneFingerHighlightsAtTouchDownAndSelectsAtItsStartPointWh
   EXPECT_EQ(MarkedCode(gc()), "") << "further than 20 pixels drops it";
 
   script.FingerUp(0);
-  Frame();  // the lift is listed in this frame, the touch is gone in the next
-  EXPECT_EQ(SelectionCount(), 0);
-  Frame();
-  ASSERT_EQ(SelectionCount(), 1);
-  EXPECT_EQ(LastSelection().position, (engine::Vector3{start.x, start.y, 0.0f})) << "the start point, not the lift point";
-  EXPECT_EQ(LastSelection().markedCode, "") << "the dropped highlight selects nothing";
+  runtime.Step(3);
+  EXPECT_EQ(Picks(), 0);
+  EXPECT_EQ(PickedName(), "") << "the dropped highlight selects nothing";
 }
 
-TEST_F(TapRecogniser, AMoveOfTwentyPixelsStillSelectsTheHighlight) {
+TEST_F(TapRecogniser, ALiftAfterAMoveOfTwentyPixelsSelectsAtTheStartPoint) {
   const engine::Vector2 start = QuizBoard::PointOnA();
-  script.FingerDown(0, start).NextFrame().FingerMove(0, start + engine::Vector2{-20.0f, 0.0f}).NextFrame().FingerUp(0);
-  runtime.Step(4);
-  ASSERT_EQ(SelectionCount(), 1);
-  EXPECT_EQ(LastSelection().markedCode, "A");
+  const engine::Vector2 lift = start + engine::Vector2{-20.0f, 0.0f};
+  script.FingerDown(0, start).NextFrame().FingerMove(0, lift).NextFrame().FingerUp(0);
+  runtime.Step(2);
+  EXPECT_EQ(Picks(), 0) << "the lift is listed in this frame, the touch is gone in the next";
+  runtime.Step(2);
+  ASSERT_EQ(Picks(), 1);
   EXPECT_EQ(MarkedCode(gc()), "") << "the selection uses the highlight up";
-  runtime.StepSeconds(0.5f);
-  EXPECT_EQ(QuizBoard::ImageColor("A"), Section::COLOR_MARKED) << "the selection itself does not recolour";
+  EXPECT_EQ(QuizBoard::EffectPosition("EffectCorrect"), WorldOf(start)) << "the start point, not the lift point";
+  EXPECT_EQ(PickedName(), "Alpha");
+  EXPECT_EQ(QuizBoard::ImageColor("A"), kMarked) << "the pick stays highlighted";
 }
 
 TEST_F(TapRecogniser, TheMoveIsMeasuredWithEachSquareRoundedBeforeTheSum) {
@@ -100,14 +121,14 @@ TEST_F(TapRecogniser, SecondFingerDropsTheHighlightAndTheLiftSelectsNothing) {
   EXPECT_EQ(MarkedCode(gc()), "") << "while any finger stays down no new highlight comes";
   script.FingerUp(0);
   runtime.Step(3);
-  ASSERT_EQ(SelectionCount(), 1) << "the last finger lifts from a count of one";
-  EXPECT_EQ(LastSelection().markedCode, "");
+  EXPECT_EQ(Picks(), 0) << "the last finger lifts from a count of one, with no highlight";
 
   script.FingerDown(0, QuizBoard::PointOnA()).FingerDown(1, QuizBoard::PointOnB());
   Frame();
   script.FingerUp(0).FingerUp(1);
   runtime.Step(3);
-  EXPECT_EQ(SelectionCount(), 1) << "two fingers lifting in one frame select nothing";
+  EXPECT_EQ(Picks(), 0) << "two fingers lifting in one frame select nothing";
+  EXPECT_EQ(PickedName(), "");
 }
 
 TEST_F(TapRecogniser, FingerOnAnInterfaceElementHighlightsNothingAndKeepsTheStartPoint) {
@@ -120,19 +141,15 @@ TEST_F(TapRecogniser, FingerOnAnInterfaceElementHighlightsNothingAndKeepsTheStar
   const engine::Vector2 earlier = QuizBoard::PointOnB();
   script.Tap(earlier);
   runtime.Step(3);
-  ASSERT_EQ(SelectionCount(), 1);
-  EXPECT_EQ(LastSelection().markedCode, "B") << "an element off the interface layer does not shield the picture";
+  EXPECT_EQ(PickedName(), "Beta") << "an element off the interface layer does not shield the picture";
 
   script.FingerDown(0, QuizBoard::PointOnA());
   Frame();
   EXPECT_EQ(MarkedCode(gc()), "");
-  EXPECT_EQ(Access::TouchPositionStart(gc()), earlier);
+  EXPECT_EQ(Access::TouchPositionStart(gc()), earlier) << "the lift will hand on the earlier touch's start point";
   script.FingerUp(0);
   runtime.Step(2);
-  ASSERT_EQ(SelectionCount(), 2);
-  EXPECT_EQ(LastSelection().position, (engine::Vector3{earlier.x, earlier.y, 0.0f}))
-      << "the lift hands on the start point of the earlier touch";
-  EXPECT_EQ(LastSelection().markedCode, "");
+  EXPECT_EQ(Picks(), 1) << "without a highlight that lift picks nothing";
 }
 
 TEST_F(TapRecogniser, NothingIsHighlightedOffTheBoardOrOverAColourThatIsNoKey) {
@@ -143,24 +160,14 @@ TEST_F(TapRecogniser, NothingIsHighlightedOffTheBoardOrOverAColourThatIsNoKey) {
     script.FingerUp(0);
     runtime.Step(2);
   }
-  ASSERT_EQ(SelectionCount(), 2);
-  EXPECT_EQ(LastSelection().markedCode, "");
-}
-
-TEST_F(TapRecogniser, NoHighlightWhileATargetBlinksButTheLiftIsHandedOn) {
-  Access::SetWaitForBlinking(gc(), true);
-  script.Tap(QuizBoard::PointOnA());
-  runtime.Step(3);
-  EXPECT_EQ(MarkedCode(gc()), "");
-  ASSERT_EQ(SelectionCount(), 1);
-  EXPECT_EQ(LastSelection().position.x, QuizBoard::PointOnA().x);
+  EXPECT_EQ(Picks(), 0);
 }
 
 TEST_F(TapRecogniser, TouchDeviceIgnoresTheMouse) {
   script.Click(QuizBoard::PointOnA());
   runtime.Step(3);
   EXPECT_EQ(MarkedCode(gc()), "");
-  EXPECT_EQ(SelectionCount(), 0);
+  EXPECT_EQ(Picks(), 0);
 }
 
 TEST_F(TapRecogniser, DisabledSectionIsNeverHighlighted) {
@@ -181,12 +188,55 @@ TEST_F(TapRecogniser, GateTurnsInputOffWithoutResettingTheRecogniser) {
   runtime.Step(3);
   EXPECT_TRUE(gc().disablePinch);
   EXPECT_EQ(Access::TouchCountPrev(gc()), 1) << "the recogniser does not run while input is off";
-  EXPECT_EQ(SelectionCount(), 0);
+  EXPECT_EQ(Picks(), 0);
 
   Access::SetDisableTouches(gc(), false);
   Frame();
   EXPECT_FALSE(gc().disablePinch);
-  EXPECT_EQ(SelectionCount(), 1) << "the count falls from one to none at the next frame with input on";
+  EXPECT_EQ(Picks(), 1) << "the count falls from one to none at the next frame with input on";
+  EXPECT_EQ(PickedName(), "Alpha");
+}
+
+// Play on the board: the target is whichever of A and B is named; two misses
+// on the other one make the target blink.
+class BlinkingTarget : public testing::Test {
+ protected:
+  BlinkingTarget() {
+    testsupport::WriteBoardSections(content);
+    engine::Input::Get().SetTouchSupported(true);
+    board = std::make_unique<QuizBoard>(runtime);
+    board->controller().StartGame(false);
+    runtime.StepSeconds(0.65f);  // input on, the first name slid in
+    target = board->ToFindText() == "Alpha" ? QuizBoard::PointOnA() : QuizBoard::PointOnB();
+    other = board->ToFindText() == "Alpha" ? QuizBoard::PointOnB() : QuizBoard::PointOnA();
+    for (int miss = 0; miss < 2; ++miss) {
+      script.Tap(other);
+      runtime.Step(3);
+    }
+  }
+  long Count(const std::string& sound) {
+    const auto sounds = testsupport::PlayedSounds(runtime);
+    return std::count(sounds.begin(), sounds.end(), sound);
+  }
+
+  testsupport::QuizContent content;
+  engine::TestRuntime runtime{{content.dir()}};
+  engine::InputScript script{runtime.runtime()};
+  std::unique_ptr<QuizBoard> board;
+  engine::Vector2 target;
+  engine::Vector2 other;
+};
+
+TEST_F(BlinkingTarget, AFingerHighlightsNothingAndItsLiftTestsWhereItWentDown) {
+  ASSERT_EQ(Count("not_found"), 2);
+  script.FingerDown(0, target);
+  runtime.Step();
+  EXPECT_EQ(MarkedCode(board->controller()), "") << "no highlight while the target blinks";
+  // The finger slides off the target before it lifts: its start point is what counts.
+  script.FingerMove(0, other).NextFrame().FingerUp(0);
+  runtime.Step(3);
+  EXPECT_EQ(Count("wrong"), 1) << "the blinking target tapped";
+  EXPECT_EQ(QuizBoard::EffectPosition("EffectCorrect"), WorldOf(target));
 }
 
 TEST(InputStart, StartGameTurnsInputOnHalfASecondLaterWithTheLevelsTextures) {
@@ -199,7 +249,7 @@ TEST(InputStart, StartGameTurnsInputOnHalfASecondLaterWithTheLevelsTextures) {
   GameController& gc = board.controller();
   EXPECT_TRUE(gc.disablePinch);
 
-  gc.StartGame(false);
+  gc.StartGame(true);
   EXPECT_EQ(Access::CurrentLevel(gc), 2) << "without a basic-level toggle that is on, the advanced level";
   EXPECT_EQ(Access::FrontTexture(gc), gc.colorsTextureFrontL2.get());
   runtime.StepSeconds(0.45f);
@@ -235,16 +285,16 @@ TEST_F(MousePath, HoverHighlightsEveryFrameAndReleaseSelectsAtThePointer) {
   EXPECT_EQ(MarkedCode(gc()), "B") << "another section takes the highlight";
   runtime.StepSeconds(0.5f);
   EXPECT_EQ(QuizBoard::ImageColor("A"), engine::Color::Clear()) << "the dropped one fades back to its base colour";
-  EXPECT_EQ(QuizBoard::ImageColor("B"), Section::COLOR_MARKED);
+  EXPECT_EQ(QuizBoard::ImageColor("B"), kMarked);
 
   script.MouseDown();
   Frame();
-  EXPECT_EQ(SelectionCount(), 0);
+  EXPECT_EQ(Picks(), 0);
   script.MouseUp();
   Frame();
-  ASSERT_EQ(SelectionCount(), 1);
-  EXPECT_EQ(LastSelection().position, (engine::Vector3{QuizBoard::PointOnB().x, QuizBoard::PointOnB().y, 0.0f}));
-  EXPECT_EQ(LastSelection().markedCode, "B");
+  ASSERT_EQ(Picks(), 1);
+  EXPECT_EQ(QuizBoard::EffectPosition("EffectCorrect"), WorldOf(QuizBoard::PointOnB()));
+  EXPECT_EQ(PickedName(), "Beta");
 
   script.MouseMove(QuizBoard::PointOffBoard());
   Frame();
@@ -263,34 +313,51 @@ TEST_F(MousePath, ReleaseOverAnInterfaceElementDropsTheHighlightAndSelectsNothin
   EXPECT_EQ(MarkedCode(gc()), "");
   script.MouseUp();
   Frame();
-  EXPECT_EQ(SelectionCount(), 0);
-}
-
-TEST_F(MousePath, FoundSectionsAreHighlightedAgainOnlyInStudyOrReview) {
-  Access::Find(gc(), "A")->isMarked = true;
-  script.MouseMove(QuizBoard::PointOnA());
-  Frame();
-  EXPECT_EQ(MarkedCode(gc()), "") << "play mode: a section found earlier is not highlighted";
-
-  gc().StartGame(true);
-  script.MouseMove(QuizBoard::PointOnA() + engine::Vector2{1.0f, 0.0f});
-  Frame();
-  EXPECT_EQ(MarkedCode(gc()), "A") << "study mode";
+  EXPECT_EQ(Picks(), 0);
 }
 
 TEST_F(MousePath, MovingOffThePickLeavesItHighlighted) {
-  gc().StartGame(true);
-  Section* a = Access::Find(gc(), "A");
-  script.MouseMove(QuizBoard::PointOnA());
-  Frame();
-  ASSERT_EQ(MarkedCode(gc()), "A");
-  a->isMarked = true;
-  Access::SetPick(gc(), a);
+  script.Click(QuizBoard::PointOnA());
+  runtime.Step(3);
+  ASSERT_EQ(PickedName(), "Alpha");
   script.MouseMove(QuizBoard::PointOffBoard());
   Frame();
   EXPECT_EQ(MarkedCode(gc()), "");
   runtime.StepSeconds(0.5f);
-  EXPECT_EQ(QuizBoard::ImageColor("A"), Section::COLOR_MARKED);
+  EXPECT_EQ(QuizBoard::ImageColor("A"), kMarked);
+}
+
+class PlayMousePath : public testing::Test {
+ protected:
+  PlayMousePath() {
+    testsupport::WriteBoardSections(content);
+    engine::Input::Get().SetTouchSupported(false);
+    engine::Input::Get().SetMousePresent(true);
+    board = std::make_unique<QuizBoard>(runtime);
+  }
+  testsupport::QuizContent content;
+  engine::TestRuntime runtime{{content.dir()}};
+  engine::InputScript script{runtime.runtime()};
+  std::unique_ptr<QuizBoard> board;
+};
+
+TEST_F(PlayMousePath, FoundSectionsAreHighlightedAgainOnlyInStudyOrReview) {
+  GameController& gc = board->controller();
+  gc.StartGame(false);
+  runtime.StepSeconds(0.65f);
+  const bool alpha = board->ToFindText() == "Alpha";
+  const engine::Vector2 found = alpha ? QuizBoard::PointOnA() : QuizBoard::PointOnB();
+  script.Click(found);
+  runtime.StepSeconds(0.7f);
+  ASSERT_TRUE(Access::Find(gc, alpha ? "A" : "B")->isMarked) << "found";
+  script.MouseMove(found + engine::Vector2{1.0f, 0.0f});
+  runtime.Step();
+  EXPECT_EQ(MarkedCode(gc), "") << "play mode: a section found earlier is not highlighted";
+
+  gc.ReviewMode();
+  script.MouseMove(found + engine::Vector2{2.0f, 0.0f});
+  runtime.Step();
+  EXPECT_EQ(MarkedCode(gc), alpha ? "A" : "B") << "review";
 }
 
 }  // namespace

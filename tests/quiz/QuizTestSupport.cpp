@@ -1,11 +1,14 @@
 #include "QuizTestSupport.h"
 
+#include "engine/services/Audio.h"
+#include "engine/services/Prefs.h"
 #include "engine/services/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/Animator.h"
 #include "engine/world/BoxCollider2D.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
@@ -22,7 +25,13 @@ const char* kLanguages = R"({
   "languages": [ { "name": "English", "culture": "en-US" }, { "name": "German", "culture": "de-DE" } ],
   "terms": {
     "Basic": { "English": "Basic", "German": "Einfach" },
-    "Advanced": { "English": "Advanced", "German": "Fortgeschritten" }
+    "Advanced": { "English": "Advanced", "German": "Fortgeschritten" },
+    "pts": { "English": "pts", "German": "Pkt." },
+    "Perfect!": { "English": "Perfect!", "German": "Perfekt!" },
+    "Well Done!": { "English": "Well Done!", "German": "Gut gemacht!" },
+    "Not bad...": { "English": "Not bad...", "German": "Nicht schlecht..." },
+    "You need to study...": { "English": "You need to study...", "German": "Du musst noch lernen..." },
+    "NewHighScore": { "English": "New high score!", "German": "Neuer Rekord!" }
   }
 })";
 
@@ -93,12 +102,44 @@ SectionObjects MakeSectionObjects(const std::string& code, engine::GameObject* p
 }
 
 void WriteBoardSections(const QuizContent& content) {
-  content.WriteData(nlohmann::json::array({DataElement("A", "FF0000"), DataElement("B", "0000FF", "2")}));
+  content.WriteData(nlohmann::json::array({DataElement("A", "FF0000", "1+2"), DataElement("B", "0000FF", "2")}));
   content.WriteNames("English", nlohmann::json::array({NameElement("Alpha"), NameElement("Beta")}));
 }
 
+namespace {
+
+void MakeSounds() {
+  engine::GameObject& object = engine::GameObject::Create("AudioController");
+  object.AddComponent<engine::AudioSource>();
+  auto& audio = object.AddComponent<AudioController>();
+  const auto clip = [](const char* name) { return engine::AudioClip::FromFile(name, std::filesystem::path(name)); };
+  audio.soundFound = clip("found");
+  audio.soundNotFound = clip("not_found");
+  audio.soundWrong = clip("wrong");
+  audio.soundGameOver = clip("gameover");
+  audio.soundZeroStars = clip("zero_stars");
+  engine::Prefs::Get().SetInt("soundsON", 1);
+}
+
+void MakeEffect(const std::string& name, const std::string& state) {
+  engine::GameObject& effect = engine::GameObject::Create(name);
+  effect.AddComponent<engine::SpriteRenderer>();
+  engine::AnimationState animation;
+  animation.name = state;
+  animation.alphaCurve = {{0.0f, 1.0f}, {0.5f, 0.0f}};
+  effect.AddComponent<engine::Animator>().AddState(std::move(animation));
+}
+
+}  // namespace
+
 QuizBoard::QuizBoard(engine::TestRuntime& runtime) {
   MakeCamera();
+  MakeSounds();
+  MakeEffect("EffectCorrect", "EffectCorrect_");
+  MakeEffect("EffectFail", "EffectFail_");
+  engine::GameObject& toFind = engine::GameObject::CreateWith<engine::RectTransform>("ToFindPanel");
+  toFind.tag = "ToFindPanel";
+  engine::Text& toFindText = engine::GameObject::CreateWith<engine::RectTransform>("Text2Find", &toFind).AddComponent<engine::Text>();
   engine::GameObject& body = engine::GameObject::Create("Body");
   body.AddComponent<engine::BoxCollider2D>().size = {4.0f, 2.0f};
   image1_ = &engine::GameObject::Create("Image1");
@@ -122,8 +163,17 @@ QuizBoard::QuizBoard(engine::TestRuntime& runtime) {
   controller_->image1 = image1_;
   controller_->colorsTextureFrontL1 = makeKeys();
   controller_->colorsTextureFrontL2 = makeKeys();
+  controller_->text2Find = toFindText;
   runtime.Step();
 }
+
+std::string QuizBoard::ToFindText() const { return controller_->text2Find->text; }
+
+engine::Vector2 QuizBoard::EffectPosition(const std::string& effect) {
+  return engine::GameObject::Find(effect)->transform().position().XY();
+}
+
+std::vector<std::string> PlayedSounds(engine::TestRuntime& runtime) { return runtime.sounds().OneShotNames(); }
 
 engine::Color QuizBoard::ImageColor(const std::string& code) {
   return engine::GameObject::Find(code)->GetComponent<engine::SpriteRenderer>()->color;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quorvex::testsupport {
 
@@ -20,7 +21,8 @@ inline constexpr GAME_IDs kTopic = TEETH;
 inline const std::string kTopicResource = "Teeth";
 
 // A content folder for one test: the interface languages (English, German)
-// with the level terms, and whatever section files the test writes.
+// with the level, points and game-over terms, and whatever section files the
+// test writes.
 class QuizContent {
  public:
   QuizContent();
@@ -64,6 +66,9 @@ SectionObjects MakeSectionObjects(const std::string& code, engine::GameObject* p
 // its lower 40 rows and a colour that is no key in its top 10 rows; a box
 // collider covers the texture. The controller of topic kTopic reads A and B
 // from the content; it is started, but input is off until a test turns it on.
+// What a selection does shows on the board: the to-find panel's text, the
+// tap effects (objects with their animation states) and the sound effects,
+// whose clips are named after the effects ("found", ...); sound is on.
 class QuizBoard {
  public:
   static constexpr int kKeyWidth = 100;
@@ -85,11 +90,18 @@ class QuizBoard {
 
   // The colour of a section's front image as now drawn.
   static engine::Color ImageColor(const std::string& code);
+  // The name the to-find panel shows.
+  std::string ToFindText() const;
+  // Where an effect ("EffectCorrect", "EffectFail") was last placed, in world units.
+  static engine::Vector2 EffectPosition(const std::string& effect);
 
  private:
   GameController* controller_ = nullptr;
   engine::GameObject* image1_ = nullptr;
 };
+
+// The clip names of the sound effects played so far.
+std::vector<std::string> PlayedSounds(engine::TestRuntime& runtime);
 
 // Writes A and B to the content the board reads.
 void WriteBoardSections(const QuizContent& content);

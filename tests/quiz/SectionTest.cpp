@@ -1,4 +1,5 @@
 #include "QuizTestSupport.h"
+#include "StateColors.h"
 
 #include "engine/world/SpriteRenderer.h"
 #include "quiz/Label_ItemViewPresenter.h"
@@ -12,6 +13,8 @@ namespace quorvex {
 namespace {
 
 using engine::Color;
+
+using namespace testsupport;  // the state colours
 
 // A section with a front and a back image, a front label and a marker.
 class SectionState : public testing::Test {
@@ -35,13 +38,13 @@ class SectionState : public testing::Test {
 };
 
 TEST_F(SectionState, ChangeColorTweensImagesAndMarkerOverFourTenthsOfASecond) {
-  section->ChangeColor(Section::COLOR_MARKED, 0.0f);
+  section->ChangeColor(kMarked, 0.0f);
   runtime.StepSeconds(0.2f);
-  EXPECT_NE(ColorOf(objects.image), Section::COLOR_MARKED);
+  EXPECT_NE(ColorOf(objects.image), kMarked);
   runtime.StepSeconds(0.2f);
-  EXPECT_EQ(ColorOf(objects.image), Section::COLOR_MARKED);
-  EXPECT_EQ(ColorOf(backImage), Section::COLOR_MARKED);
-  EXPECT_EQ(ColorOf(objects.mark), Section::COLOR_MARKED);
+  EXPECT_EQ(ColorOf(objects.image), kMarked);
+  EXPECT_EQ(ColorOf(backImage), kMarked);
+  EXPECT_EQ(ColorOf(objects.mark), kMarked);
 
   section->ChangeColor(Color::Clear(), 0.0f);
   Settle();
@@ -50,12 +53,12 @@ TEST_F(SectionState, ChangeColorTweensImagesAndMarkerOverFourTenthsOfASecond) {
 }
 
 TEST_F(SectionState, ADelayedChangeStillRunsAfterALaterOne) {
-  section->ChangeColor(Section::COLOR_RED, 2.0f);
+  section->ChangeColor(kRed, 2.0f);
   section->MarkSection();
   Settle();
-  EXPECT_EQ(ColorOf(objects.image), Section::COLOR_MARKED);
+  EXPECT_EQ(ColorOf(objects.image), kMarked);
   runtime.StepSeconds(2.0f);
-  EXPECT_EQ(ColorOf(objects.image), Section::COLOR_RED);
+  EXPECT_EQ(ColorOf(objects.image), kRed);
 }
 
 struct StateCase {
@@ -84,12 +87,12 @@ TEST_P(StateColours, ShowTheirColourAndSetTheBase) {
 INSTANTIATE_TEST_SUITE_P(
     Table, StateColours,
     testing::Values(
-        StateCase{"highlight", [](Section& s) { s.MarkSection(); }, Section::COLOR_MARKED, false, Color::Clear()},
-        StateCase{"pick", [](Section& s) { s.MarkSectionStudyMode(); }, Section::COLOR_MARKED, true, Color::Clear()},
-        StateCase{"found at once", [](Section& s) { s.MarkSectionOK(0); }, Section::COLOR_GREEN, true, Section::COLOR_GREEN},
-        StateCase{"found after a miss", [](Section& s) { s.MarkSectionOK(1); }, Section::COLOR_YELLOW, true, Section::COLOR_YELLOW},
-        StateCase{"found while blinking", [](Section& s) { s.MarkSectionWrong(); }, Section::COLOR_RED, true, Section::COLOR_RED},
-        StateCase{"blink phase", [](Section& s) { s.MarkSectionBlink(); }, Section::COLOR_RED, false, Color::Clear()}));
+        StateCase{"highlight", [](Section& s) { s.MarkSection(); }, kMarked, false, Color::Clear()},
+        StateCase{"pick", [](Section& s) { s.MarkSectionStudyMode(); }, kMarked, true, Color::Clear()},
+        StateCase{"found at once", [](Section& s) { s.MarkSectionOK(0); }, kGreen, true, kGreen},
+        StateCase{"found after a miss", [](Section& s) { s.MarkSectionOK(1); }, kYellow, true, kYellow},
+        StateCase{"found while blinking", [](Section& s) { s.MarkSectionWrong(); }, kRed, true, kRed},
+        StateCase{"blink phase", [](Section& s) { s.MarkSectionBlink(); }, kRed, false, Color::Clear()}));
 
 TEST_F(SectionState, DisablingWithoutColourHidesTheMarkerAndLimitsImagesToMasks) {
   section->MarkSectionOK(0);
@@ -97,7 +100,7 @@ TEST_F(SectionState, DisablingWithoutColourHidesTheMarkerAndLimitsImagesToMasks)
   section->MarkSectionDisabled(false);
   Settle();
   EXPECT_FALSE(section->isEnabled);
-  EXPECT_EQ(ColorOf(objects.image), Section::COLOR_GREEN);
+  EXPECT_EQ(ColorOf(objects.image), kGreen);
   EXPECT_FALSE(objects.mark->activeSelf());
   EXPECT_EQ(objects.image->GetComponent<engine::SpriteRenderer>()->maskInteraction,
             engine::SpriteMaskInteraction::VisibleInsideMask);
@@ -106,13 +109,13 @@ TEST_F(SectionState, DisablingWithoutColourHidesTheMarkerAndLimitsImagesToMasks)
 
   section->UnmarkSection(0.0f);
   Settle();
-  EXPECT_EQ(ColorOf(objects.image), Section::COLOR_GREEN) << "the base colour stays";
+  EXPECT_EQ(ColorOf(objects.image), kGreen) << "the base colour stays";
 }
 
 TEST_F(SectionState, DisablingWithColourDarkens) {
   section->MarkSectionDisabled(true);
   Settle();
-  EXPECT_EQ(ColorOf(objects.image), Section::COLOR_DISABLED);
+  EXPECT_EQ(ColorOf(objects.image), kDisabled);
 }
 
 TEST_F(SectionState, LabelsShowWithTheNameAndADisabledSectionLeavesThemAlone) {

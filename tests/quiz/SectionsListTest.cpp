@@ -1,6 +1,7 @@
 #include "GameControllerTestAccess.h"
 #include "QuizTestSupport.h"
 
+#include "engine/testing/ScopedEnvironment.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "players/PlayerManager.h"
@@ -38,6 +39,7 @@ engine::GameObject& TextObject(const std::string& name, engine::GameObject* pare
 class SectionsList : public testing::Test {
  protected:
   SectionsList() {
+    environment.SetLocale("en_US.UTF-8");
     content.WriteData(json::array({DataElement("Z1", "000001", "1"), DataElement("A2", "000002", "2"),
                                    DataElement("B12", "000003", "1+2"), DataElement("AE1", "000004", "1"),
                                    DataElement("Z2", "000005", "1"), DataElement("X3", "000006", "2")}));
@@ -66,7 +68,7 @@ class SectionsList : public testing::Test {
     gc->sectionItemTemplate = row;
 
     panel = &engine::GameObject::Create("SectionsListPanel");
-    engine::GameObject& allNoneRow = engine::GameObject::Create(AllNoneController::kAllNoneRowName, panel);
+    engine::GameObject& allNoneRow = engine::GameObject::Create("ALLNONE", panel);
     allNoneRow.AddComponent<engine::Toggle>();  // walks skip the row, toggle or not
     allNone = &allNoneRow.AddComponent<AllNoneController>();
     check = &engine::GameObject::Create("Check", &allNoneRow);
@@ -103,6 +105,7 @@ class SectionsList : public testing::Test {
     return *panel->FindChild(code)->GetComponent<engine::Toggle>();
   }
 
+  engine::ScopedEnvironment environment;
   testsupport::QuizContent content;
   std::unique_ptr<engine::TestRuntime> runtime;
   PlayerManager* players = nullptr;
@@ -114,7 +117,7 @@ class SectionsList : public testing::Test {
   Score_PanelViewPresenter* score = nullptr;
 };
 
-TEST_F(SectionsList, RowsFollowLevelThenTheLanguagesOrderOfNames) {
+TEST_F(SectionsList, RowsFollowLevelThenTheCulturesOrderOfNames) {
   Build({});
   std::vector<std::string> codes;
   std::vector<std::string> names;
@@ -130,6 +133,14 @@ TEST_F(SectionsList, RowsFollowLevelThenTheLanguagesOrderOfNames) {
   EXPECT_EQ(levels, (std::vector<std::string>{"Basic", "Basic", "Basic", "Basic", "Advanced", "Advanced"}));
   EXPECT_TRUE(Access::ListLoadCompleted(*gc));
   EXPECT_TRUE(Access::UserRemovedSections(*gc).empty()) << "building the rows records no change";
+}
+
+TEST_F(SectionsList, NamesSortInThePlatformsCultureWhateverTheInterfaceLanguage) {
+  environment.SetLocale("sv_SE.UTF-8");  // Swedish puts "Ä" after "Z"; the interface stays English
+  Build({});
+  std::vector<std::string> codes;
+  for (const engine::GameObject* row : Rows()) codes.push_back(row->name);
+  EXPECT_EQ(codes, (std::vector<std::string>{"B12", "Z1", "Z2", "AE1", "A2", "X3"}));
 }
 
 TEST_F(SectionsList, CountsLeaveSwitchedOffSectionsToTheRemovedCount) {

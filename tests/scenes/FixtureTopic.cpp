@@ -1,5 +1,6 @@
 #include "FixtureTopic.h"
 
+#include "scenes/SceneSounds.h"
 #include "scenes/TopicContent.h"
 
 #include <stb/stb_image_write.h>
@@ -80,6 +81,16 @@ engine::Vector2 FixtureTopic::BlockCenter(const FixtureBlock& block) {
 FixtureTopic::FixtureTopic() : content_(folder_.path() / "content") {
   std::filesystem::copy(QUORVEX_FIXTURES_DIR "/game-topic", content_, std::filesystem::copy_options::recursive);
   WritePictures();
+  WriteSounds();
+}
+
+void FixtureTopic::WriteSounds() const {
+  // The scene reads each effect's clip from its file; the test's audio only records the names.
+  const std::filesystem::path folder = content_ / SceneSounds::kSoundsFolder;
+  std::filesystem::create_directories(folder);
+  for (int sound = FOUND; sound <= ZERO_STARS; ++sound) {
+    std::ofstream(folder / std::string(SceneSounds::FileName(static_cast<GAME_SOUNDS>(sound))), std::ios::binary) << "RIFF";
+  }
 }
 
 void FixtureTopic::WriteResource(const std::string& path, const std::string& text) const {

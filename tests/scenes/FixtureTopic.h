@@ -22,7 +22,8 @@ struct FixtureBlock {
 };
 
 // A copy of tests/fixtures/game-topic in a temporary folder, with the
-// topic's pictures written as PNG files in exact colours.
+// topic's pictures written as PNG files in exact colours and a file for each
+// sound effect.
 class FixtureTopic {
  public:
   static constexpr int kKeyWidth = 200;
@@ -44,6 +45,7 @@ class FixtureTopic {
 
  private:
   void WritePictures() const;
+  void WriteSounds() const;
 
   engine::TemporaryFolder folder_;
   std::filesystem::path content_;

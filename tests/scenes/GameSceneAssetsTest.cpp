@@ -1,5 +1,4 @@
 #include "FixtureTopic.h"
-#include "tests/quiz/GameControllerTestAccess.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -95,6 +94,7 @@ TEST_F(BrokenPictures, TheSceneIsBuiltWithoutThemAndPlays) {
   engine::Screen::Get().SetSize(kScreenWidth, kScreenHeight);
   engine::Input::Get().SetTouchSupported(true);
   engine::InputScript script{runtime.runtime()};
+  runtime.Step();  // the interface is laid out for the screen
   for (const char* button : {"BtnBasic", "BtnStudy"}) {
     script.Tap(CenterOf(*engine::GameObject::Find(button)));
     runtime.Step(3);
@@ -105,8 +105,8 @@ TEST_F(BrokenPictures, TheSceneIsBuiltWithoutThemAndPlays) {
       engine::GameObject::Find("ScrollPanel")->FindChild("Image1")->transform().TransformPoint({local.x, local.y, 0.0f});
   script.Tap(engine::Camera::main()->WorldToScreenPoint(world).XY());
   runtime.Step(3);
-  EXPECT_EQ(GameControllerTestAccess::SelectionCount(*gc), 1);
-  EXPECT_EQ(GameControllerTestAccess::LastSelection(*gc).markedCode, "S_CROWN");
+  runtime.StepSeconds(0.45f);  // the pick's name slides into the to-find panel
+  EXPECT_EQ(gc->text2Find->text, "Crown");
   EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Exception), 0u);
 }
 

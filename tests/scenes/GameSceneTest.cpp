@@ -1,4 +1,4 @@
-#include "FixtureTopic.h"
+#include "GameSceneFixture.h"
 #include "tests/quiz/GameControllerTestAccess.h"
 
 #include "engine/input/Input.h"
@@ -28,71 +28,26 @@ using Access = GameControllerTestAccess;
 using engine::GameObject;
 using engine::Vector2;
 using testsupport::FixtureTopic;
+using testsupport::GameScene;
+using testsupport::GameSceneWithMouse;
 
-constexpr int kScreenWidth = 1280;
-constexpr int kScreenHeight = 640;
+// What a tap picks in study mode: the name that slides into the to-find
+// panel, or "<no pick>" when the tap picked nothing.
+std::string PickAt(GameScene& scene, engine::TestRuntime& runtime, Vector2 point) {
+  const long before = scene.CountSound("found.wav");
+  scene.TapAt(point);
+  runtime.StepSeconds(0.45f);
+  return scene.CountSound("found.wav") == before + 1 ? scene.ToFind() : "<no pick>";
+}
 
-// The real game scene of the fixture topic, loaded as the game loads it.
-class GameScene : public testing::Test {
- protected:
-  explicit GameScene(bool touch = true) {
-    engine::Screen::Get().SetSize(kScreenWidth, kScreenHeight);
-    engine::Input::Get().SetTouchSupported(touch);
-    engine::Input::Get().SetMousePresent(true);
-    registered = GameSceneBuilder::RegisterTopics(runtime.runtime().scenes());
-    runtime.runtime().scenes().LoadScene(FixtureTopic::kSceneName);
-    runtime.Step();
-    gc = GameObject::FindObjectOfType<GameController>();
-  }
+std::string Label(const char* name) { return GameScene::TextOf(name); }
 
-  // The screen point over the middle of a block of the fixture's colour keys.
-  static Vector2 ScreenOf(const std::string& code, bool back = false) {
-    const Vector2 local = FixtureTopic::BlockCenter(FixtureTopic::Block(code, back));
-    GameObject* root = GameObject::Find("ScrollPanel")->FindChild("Image1");
-    const engine::Vector3 world = root->transform().TransformPoint({local.x, local.y, 0.0f});
-    return engine::Camera::main()->WorldToScreenPoint(world).XY();
-  }
-  // The middle of an interface element on the screen.
-  static Vector2 CenterOf(const GameObject& object) {
-    const auto corners = static_cast<const engine::RectTransform&>(object.transform()).GetWorldCorners();
-    return ((corners[0] + corners[2]) * 0.5f).XY();
-  }
-  void Press(const GameObject& object) {
-    if (engine::Input::Get().touchSupported()) {
-      script.Tap(CenterOf(object));
-    } else {
-      script.Click(CenterOf(object));
-    }
-    runtime.Step(3);
-  }
-  void Press(const std::string& name) { Press(*GameObject::Find(name)); }
-  // Starts play (false) or study (true) with the start panel's controls and waits for input.
-  void Start(bool study, bool basic) {
-    if (basic) Press("BtnBasic");
-    Press(study ? "BtnStudy" : "BtnPlay");
-    runtime.StepSeconds(GameController::kStartInputDelaySeconds);
-  }
-  // A tap at a screen point; the code of the section it handed to the selection.
-  std::string TapAt(Vector2 point) {
-    const int before = Access::SelectionCount(*gc);
-    script.Tap(point);
-    runtime.Step(3);
-    return Access::SelectionCount(*gc) == before + 1 ? Access::LastSelection(*gc).markedCode : "<no selection>";
-  }
-  static std::string Label(const char* name) { return engine::Text::FindInChildren(*GameObject::Find(name))->text; }
-  std::vector<std::string> RowCodes() const {
-    std::vector<std::string> codes;
-    const GameObject& list = *gc->sectionsListPanel;
-    for (std::size_t i = 0; i < list.childCount(); ++i) codes.push_back(list.GetChild(i).name);
-    return codes;
-  }
-
-  FixtureTopic topic;
-  engine::TestRuntime runtime{{topic.contentDir()}};
-  engine::InputScript script{runtime.runtime()};
-  std::vector<std::string> registered;
-  GameController* gc = nullptr;
-};
+std::vector<std::string> RowCodes(const GameController& gc) {
+  std::vector<std::string> codes;
+  const GameObject& list = *gc.sectionsListPanel;
+  for (std::size_t i = 0; i < list.childCount(); ++i) codes.push_back(list.GetChild(i).name);
+  return codes;
+}
 
 TEST_F(GameScene, IsBuiltFromTheTopicsContent) {
   EXPECT_EQ(registered, std::vector<std::string>{"Teeth"});
@@ -110,7 +65,7 @@ TEST_F(GameScene, IsBuiltFromTheTopicsContent) {
   EXPECT_EQ(GameObject::Find("S_CROWN")->GetComponent<engine::SpriteRenderer>()->color, engine::Color::Clear());
   EXPECT_EQ(GameObject::Find("Section Mark S_CROWN")->GetComponent<engine::SpriteRenderer>()->color, engine::Color::White());
 
-  EXPECT_EQ(RowCodes(), (std::vector<std::string>{"ALLNONE", "S_BOTH", "S_CROWN", "S_NAPE", "S_ROOT", "S_GUM", "S_NERVE"}));
+  EXPECT_EQ(RowCodes(*gc), (std::vector<std::string>{"ALLNONE", "S_BOTH", "S_CROWN", "S_NAPE", "S_ROOT", "S_GUM", "S_NERVE"}));
   EXPECT_EQ(Label("Basic Nr"), "4");
   EXPECT_EQ(Label("Advanced Nr"), "4");
   EXPECT_EQ(Label("Removed Sections Nr"), "");
@@ -121,32 +76,33 @@ TEST_F(GameScene, IsBuiltFromTheTopicsContent) {
 
 TEST_F(GameScene, TapsFindTheSectionsOfTheBasicLevelThroughTheTexturesAndColliders) {
   Start(true, true);
-  EXPECT_EQ(Access::CurrentLevel(*gc), 1);
-  EXPECT_EQ(TapAt(ScreenOf("S_CROWN")), "S_CROWN");
-  EXPECT_EQ(TapAt(ScreenOf("S_BOTH")), "S_BOTH");
-  EXPECT_EQ(TapAt(ScreenOf("S_GUM")), "") << "an advanced section is not in the basic level's colour keys";
-  const Vector2 beside = ScreenOf("S_CROWN") - Vector2{kScreenWidth * 0.5f, 0.0f};
-  EXPECT_EQ(TapAt(beside), "") << "no collider there";
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_CROWN")), "Crown");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_BOTH")), "Both sides");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_GUM")), "<no pick>")
+      << "an advanced section is not in the basic level's colour keys";
+  const Vector2 beside = ScreenOf("S_CROWN") - Vector2{130.0f, 0.0f};  // left of the picture
+  EXPECT_EQ(PickAt(*this, runtime, beside), "<no pick>") << "no collider there";
 
-  Access::SetActiveImage1(*gc, false);  // the back view
-  EXPECT_EQ(TapAt(ScreenOf("S_NAPE", true)), "S_NAPE");
-  EXPECT_EQ(TapAt(ScreenOf("S_BOTH", true)), "S_BOTH");
-  EXPECT_EQ(TapAt(ScreenOf("S_NERVE", true)), "");
+  Press("BtnTurnImage");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_NAPE", true)), "Nape");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_BOTH", true)), "Both sides");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_NERVE", true)), "<no pick>");
 }
 
 TEST_F(GameScene, TheAdvancedLevelIsPreselectedAndHasItsOwnColourKeys) {
-  Start(false, false);
-  EXPECT_EQ(Access::CurrentLevel(*gc), 2);
-  EXPECT_EQ(TapAt(ScreenOf("S_GUM")), "S_GUM");
-  EXPECT_EQ(TapAt(ScreenOf("S_ROOT")), "S_ROOT");
-  EXPECT_EQ(TapAt(ScreenOf("S_CROWN")), "");
-  Access::SetActiveImage1(*gc, false);
-  EXPECT_EQ(TapAt(ScreenOf("S_NERVE", true)), "S_NERVE");
+  Start(true, false);
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_GUM")), "Gum");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_ROOT")), "Root");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_CROWN")), "<no pick>");
+  Press("BtnTurnImage");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_NERVE", true)), "Nerve");
 }
 
 TEST_F(GameScene, AfterAPinchTapsStillFindTheSectionsWhereTheyAreNowDrawn) {
   Start(true, false);
-  const Vector2 center{kScreenWidth * 0.5f, kScreenHeight * 0.5f};
+  const Vector2 rootBefore = ScreenOf("S_ROOT");
+  const Vector2 gumBefore = ScreenOf("S_GUM");
+  const Vector2 center = ScreenOf("S_ROOT") - Vector2{0.0f, 80.0f};
   script.FingerDown(0, center - Vector2{50.0f, 0.0f}).FingerDown(1, center + Vector2{50.0f, 0.0f});
   runtime.Step();
   EXPECT_FALSE(GameObject::FindWithTag("ScrollView")->GetComponent<engine::ScrollRect>()->horizontal);
@@ -157,12 +113,12 @@ TEST_F(GameScene, AfterAPinchTapsStillFindTheSectionsWhereTheyAreNowDrawn) {
   GameObject* panel = GameObject::Find("ScrollPanel");
   EXPECT_EQ(panel->transform().localScale().x, 2.0f);
   EXPECT_TRUE(GameObject::FindWithTag("ScrollView")->GetComponent<engine::ScrollRect>()->horizontal);
-  EXPECT_EQ(Access::SelectionCount(*gc), 0) << "a pinch selects nothing";
+  EXPECT_EQ(CountSound("found.wav"), 0) << "a pinch selects nothing";
 
-  const Vector2 root = ScreenOf("S_ROOT");
-  EXPECT_NEAR(root.y, center.y + 2.0f * 1.6f * 64.0f, 0.01f) << "drawn twice as far from the centre";
-  EXPECT_EQ(TapAt(root), "S_ROOT");
-  EXPECT_EQ(TapAt(ScreenOf("S_GUM")), "S_GUM");
+  EXPECT_NEAR(ScreenOf("S_GUM").x - ScreenOf("S_ROOT").x, 2.0f * (gumBefore.x - rootBefore.x), 0.01f)
+      << "drawn twice as far apart";
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_ROOT")), "Root");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_GUM")), "Gum");
 }
 
 TEST_F(GameScene, SwitchingSectionsOffInTheListIsStoredWhenThePanelCloses) {
@@ -172,8 +128,8 @@ TEST_F(GameScene, SwitchingSectionsOffInTheListIsStoredWhenThePanelCloses) {
   EXPECT_EQ(GameObject::Find("StartPanel"), nullptr) << "hidden while the list is open";
   runtime.Step();  // layout of the list
 
-  Press(*config->FindChild("SectionsScroll/Viewport/SectionsListPanel/S_CROWN"));
-  EXPECT_FALSE(config->FindChild("SectionsScroll/Viewport/SectionsListPanel/S_CROWN")->GetComponent<engine::Toggle>()->isOn());
+  Press(*config->FindChild("Card/SectionsScroll/Viewport/SectionsListPanel/S_CROWN"));
+  EXPECT_FALSE(config->FindChild("Card/SectionsScroll/Viewport/SectionsListPanel/S_CROWN")->GetComponent<engine::Toggle>()->isOn());
   EXPECT_TRUE(gc->allNone->dashImage->activeSelf());
 
   Press("BtnBack");
@@ -185,9 +141,7 @@ TEST_F(GameScene, SwitchingSectionsOffInTheListIsStoredWhenThePanelCloses) {
   EXPECT_TRUE(GameObject::FindObjectOfType<PlayerManager>()->GetRemovedSections(TEETH).Get("S_CROWN"));
 
   // The next scene of the topic starts with the row switched off.
-  runtime.runtime().scenes().LoadScene(FixtureTopic::kSceneName);
-  runtime.Step();
-  gc = GameObject::FindObjectOfType<GameController>();
+  Reload();
   EXPECT_FALSE(gc->sectionsListPanel->FindChild("S_CROWN")->GetComponent<engine::Toggle>()->isOn());
   EXPECT_EQ(Label("Removed Sections Nr"), "-1");
 }
@@ -197,7 +151,7 @@ TEST_F(GameScene, AllNoneSwitchesEveryRowOffThenOn) {
   runtime.Step();
   GameObject* allNone = GameObject::Find("ALLNONE");
   Press(*allNone);
-  for (const std::string& code : RowCodes()) {
+  for (const std::string& code : RowCodes(*gc)) {
     if (code == "ALLNONE") continue;
     EXPECT_FALSE(gc->sectionsListPanel->FindChild(code)->GetComponent<engine::Toggle>()->isOn()) << code;
   }
@@ -211,7 +165,7 @@ TEST_F(GameScene, TheInfoBoxFliesFromThePointToTheCentreAndVanishes) {
   InfoSectionManager* info = GameObject::FindObjectOfType<InfoSectionManager>();
   ASSERT_NE(info, nullptr);
   runtime.Step();
-  EXPECT_EQ(static_cast<engine::RectTransform&>(info->transform()).sizeDelta(), InfoSectionManager::kWideScreenSize);
+  EXPECT_EQ(static_cast<engine::RectTransform&>(info->transform()).sizeDelta(), (Vector2{28.0f, 4.8f}));
 
   const Vector2 point = ScreenOf("S_CROWN");
   Access::Find(*gc, "S_CROWN")->ShowInfo(point);
@@ -225,7 +179,7 @@ TEST_F(GameScene, TheInfoBoxFliesFromThePointToTheCentreAndVanishes) {
 
   engine::Screen::Get().SetSize(kScreenHeight, kScreenWidth);
   runtime.Step();
-  EXPECT_EQ(static_cast<engine::RectTransform&>(info->transform()).sizeDelta(), InfoSectionManager::kNarrowScreenSize);
+  EXPECT_EQ(static_cast<engine::RectTransform&>(info->transform()).sizeDelta(), (Vector2{14.0f, 2.4f}));
 }
 
 TEST_F(GameScene, BadSectionDataKeepsTheSectionsBeforeTheFaultAndTheSceneUsable) {
@@ -235,23 +189,16 @@ TEST_F(GameScene, BadSectionDataKeepsTheSectionsBeforeTheFaultAndTheSceneUsable)
     { "code": "S_GUM", "level": "2", "divided": "N", "zone": "FRONT", "color": "E01010" }
   ])");
   runtime.logs().Clear();
-  runtime.runtime().scenes().LoadScene(FixtureTopic::kSceneName);
-  runtime.Step();
-  gc = GameObject::FindObjectOfType<GameController>();
+  Reload();
   const auto errors = runtime.logs().Messages(engine::LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("Game/Teeth/Teeth-Data"), std::string::npos);
   EXPECT_NE(errors[0].find("element 2"), std::string::npos);
-  EXPECT_EQ(RowCodes(), (std::vector<std::string>{"ALLNONE", "S_CROWN", "S_ROOT"}));
+  EXPECT_EQ(RowCodes(*gc), (std::vector<std::string>{"ALLNONE", "S_CROWN", "S_ROOT"}));
 
   Start(true, true);
-  EXPECT_EQ(TapAt(ScreenOf("S_ROOT")), "S_ROOT");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_ROOT")), "Root");
 }
-
-class GameSceneWithMouse : public GameScene {
- protected:
-  GameSceneWithMouse() : GameScene(false) {}
-};
 
 TEST_F(GameSceneWithMouse, HoverHighlightsAndAClickSelectsThroughTheRealScene) {
   Start(true, true);
@@ -260,15 +207,13 @@ TEST_F(GameSceneWithMouse, HoverHighlightsAndAClickSelectsThroughTheRealScene) {
   ASSERT_NE(Access::Marked(*gc), nullptr);
   EXPECT_EQ(Access::Marked(*gc)->code, "S_ROOT");
   runtime.StepSeconds(0.5f);
-  EXPECT_EQ(GameObject::Find("S_ROOT")->GetComponent<engine::SpriteRenderer>()->color, Section::COLOR_MARKED);
-  EXPECT_EQ(GameObject::Find("Section Mark S_ROOT")->GetComponent<engine::SpriteRenderer>()->color, Section::COLOR_MARKED);
+  const engine::Color marked{1.0f, 0.5f, 0.1f, 0.8f};
+  EXPECT_EQ(ImageColor("S_ROOT"), marked);
+  EXPECT_EQ(ImageColor("Section Mark S_ROOT"), marked);
 
-  script.Click(ScreenOf("S_CROWN"));
-  runtime.Step(2);
-  ASSERT_EQ(Access::SelectionCount(*gc), 1);
-  EXPECT_EQ(Access::LastSelection(*gc).markedCode, "S_CROWN");
+  EXPECT_EQ(PickAt(*this, runtime, ScreenOf("S_CROWN")), "Crown");
   runtime.StepSeconds(0.5f);
-  EXPECT_EQ(GameObject::Find("S_ROOT")->GetComponent<engine::SpriteRenderer>()->color, engine::Color::Clear());
+  EXPECT_EQ(ImageColor("S_ROOT"), engine::Color::Clear());
 
   script.MouseMove(CenterOf(*GameObject::Find("ToFindPanel")));
   runtime.Step();

@@ -29,7 +29,11 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 // on, the back view. Labels and the turn are set on the scene's objects
 // directly, so that the shot shows every section's label on the chosen view.
 void PoseGameScene(quorvex::GameController& game, const quorvex::screenshot::ScreenshotOptions& options) {
-  if (options.study) game.StartGame(true);
+  if (options.study) {
+    game.StartGame(true);
+    // As the study button does: the start panel makes way for the study controls.
+    if (engine::GameObject* start = engine::GameObject::Find("StartPanel")) start->SetActive(false);
+  }
   engine::GameObject* front = game.image1.Get();
   engine::GameObject* back = game.image2.Get();
   if (options.labels) {

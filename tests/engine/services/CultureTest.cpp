@@ -1,5 +1,7 @@
 #include "engine/services/Culture.h"
 
+#include "engine/testing/ScopedEnvironment.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +82,26 @@ TEST(Culture, ComparisonIsLinguisticNotByCodePoint) {
   EXPECT_EQ(Culture::Compare("Äpfel", "Äpfel", "de-DE"), 0);
   EXPECT_LT(Culture::Compare("a", "A", "en-US"), 0);  // lower case first when letters tie
   EXPECT_GT(Culture::Compare("Birne", "Äpfel", kInvariant), 0);
+}
+
+TEST(Culture, ALocaleNameGivesItsCultureAndTheCLocaleTheInvariantOne) {
+  const std::vector<std::pair<std::string_view, std::string>> cases = {
+      {"de_DE.UTF-8", "de-DE"}, {"pt_BR", "pt-BR"}, {"tr_TR.UTF-8@euro", "tr-TR"}, {"fr", "fr"},
+      {"EN_us", "en-US"},       {"C", ""},          {"C.UTF-8", ""},              {"POSIX", ""},
+      {"", ""},
+  };
+  for (const auto& [locale, culture] : cases) EXPECT_EQ(Culture::FromLocaleName(locale), culture) << locale;
+}
+
+TEST(Culture, TheCurrentCultureIsTheProcessLocaleReadAtEachCall) {
+  ScopedEnvironment environment;
+  environment.SetLocale("tr_TR.UTF-8");
+  EXPECT_EQ(Culture::Current(), "tr-TR");
+  environment.Set("LC_ALL", std::nullopt);
+  environment.Set("LANG", "de_DE.UTF-8");
+  EXPECT_EQ(Culture::Current(), "de-DE");
+  environment.Set("LC_MESSAGES", "C");
+  EXPECT_EQ(Culture::Current(), std::string(kInvariant)) << "LC_MESSAGES comes before LANG";
 }
 
 }  // namespace

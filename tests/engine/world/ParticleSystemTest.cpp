@@ -97,5 +97,29 @@ TEST(ParticleSystem, StopLetsLiveParticlesFinish) {
   EXPECT_FALSE(particles.isPlaying());
 }
 
+TEST(ParticleSystem, PlayOnEnableBurstsEachTimeItsObjectIsShown) {
+  Runtime runtime(worldtest::QuietOptions());
+  GameObject& panel = GameObject::Create("Confetti");
+  panel.SetActive(false);
+  ParticleSystem& particles = MakeHint({0.0f, 0.0f, 0.0f});
+  particles.gameObject().SetParent(&panel);
+  particles.playOnEnable = true;
+  worldtest::StepSeconds(runtime, 0.1f);
+  EXPECT_TRUE(particles.particles().empty()) << "nothing while hidden";
+
+  panel.SetActive(true);
+  EXPECT_EQ(particles.particles().size(), static_cast<std::size_t>(kBurst));
+  worldtest::StepSeconds(runtime, 1.0f);
+  EXPECT_FALSE(particles.isPlaying());
+  panel.SetActive(false);
+  panel.SetActive(true);
+  EXPECT_EQ(particles.particles().size(), static_cast<std::size_t>(kBurst));
+
+  ParticleSystem& still = MakeHint({0.0f, 0.0f, 0.0f});
+  still.gameObject().SetActive(false);
+  still.gameObject().SetActive(true);
+  EXPECT_TRUE(still.particles().empty()) << "without playOnEnable it waits for Play";
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "StudySession.h"
+#include "GameSession.h"
 #include "tests/quiz/GameControllerTestAccess.h"
 
 #include "engine/core/GameObject.h"
@@ -14,6 +14,8 @@ namespace quorvex::bench {
 namespace {
 
 constexpr int kFramesAfterPress = 3;
+// Input comes on 0.5 s after a mode starts; the first name takes 0.6 s to slide in.
+constexpr float kStartSeconds = 0.65f;
 
 engine::TestRuntimeOptions On(const GeneratedTopic& topic) {
   engine::TestRuntimeOptions options;
@@ -23,7 +25,7 @@ engine::TestRuntimeOptions On(const GeneratedTopic& topic) {
 
 }  // namespace
 
-StudySession::StudySession(const GeneratedTopic& topic) : topic_(topic), test_(On(topic)), script_(test_.runtime()) {
+GameSession::GameSession(const GeneratedTopic& topic, Mode mode) : topic_(topic), test_(On(topic)), script_(test_.runtime()) {
   engine::Screen::Get().SetSize(kScreenWidth, kScreenHeight);
   engine::Input::Get().SetTouchSupported(false);
   engine::Input::Get().SetMousePresent(true);
@@ -36,12 +38,13 @@ StudySession::StudySession(const GeneratedTopic& topic) : topic_(topic), test_(O
       test_.logs().Count(engine::LogLevel::Error) != 0) {
     throw std::runtime_error("the generated topic did not load whole");
   }
-  Press("BtnStudy");
-  test_.StepSeconds(GameController::kStartInputDelaySeconds);
-  if (!GameControllerTestAccess::GameStarted(*controller_)) throw std::runtime_error("study mode did not turn input on");
+  Press(mode == Mode::Study ? "BtnStudy" : "BtnPlay");
+  test_.StepSeconds(kStartSeconds);
+  if (!GameControllerTestAccess::GameStarted(*controller_)) throw std::runtime_error("the game did not turn input on");
+  if (mode == Mode::Play && ToFind().empty()) throw std::runtime_error("play mode named no target");
 }
 
-void StudySession::Press(const std::string& name) {
+void GameSession::Press(const std::string& name) {
   const engine::GameObject* button = engine::GameObject::Find(name);
   if (button == nullptr) throw std::runtime_error("no " + name + " in the game scene");
   const auto corners = static_cast<const engine::RectTransform&>(button->transform()).GetWorldCorners();
@@ -49,16 +52,23 @@ void StudySession::Press(const std::string& name) {
   test_.Step(kFramesAfterPress);
 }
 
-engine::Vector2 StudySession::ScreenOfSection(int index) const {
+engine::Vector2 GameSession::ScreenOfSection(int index) const {
   const engine::Vector2 local = topic_.BlockCenter(index, false);
   const engine::GameObject& root = *controller_->image1;
   const engine::Vector3 world = root.transform().TransformPoint({local.x, local.y, 0.0f});
   return engine::Camera::main()->WorldToScreenPoint(world).XY();
 }
 
-std::string StudySession::TouchedCode() const {
+std::string GameSession::TouchedCode() const {
   const Section* touched = GameControllerTestAccess::Touched(*controller_);
   return touched != nullptr ? touched->code : std::string();
+}
+
+std::string GameSession::ToFind() const { return controller_->text2Find->text; }
+
+bool GameSession::ToFindPanelAtRest() const {
+  const engine::GameObject* panel = engine::GameObject::FindWithTag("ToFindPanel");
+  return panel != nullptr && static_cast<const engine::RectTransform&>(panel->transform()).anchoredPosition().y == 0.0f;
 }
 
 }  // namespace quorvex::bench
