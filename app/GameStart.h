@@ -9,7 +9,7 @@
 namespace quorvex {
 
 // The scene the game opens with: the menu.
-inline constexpr const char* kFirstSceneName = StartSceneBuilder::kSceneName;
+inline const std::string& kFirstSceneName = StartSceneBuilder::kSceneName;
 
 // Registers every scene the game can show with `scenes`: the start scene and
 // the game scene of each topic whose content is present. Returns the names

@@ -46,6 +46,9 @@ class MyConstants {
   // The contact address of the e-mail link, a build setting.
   static const std::string CONTACT_EMAIL;
 
+  // The start scene, the menu: every game scene goes back to it.
+  static inline const std::string START_SCENE_NAME = "Start";
+
   // The topic's resource name; "Skeletal_System" for 0 and for any value outside 1..22.
   static std::string ResourceFileName(GAME_IDs gameID);
   // The topic's game scene; four topics have a girl and a boy scene, chosen

@@ -12,6 +12,7 @@
 #include "players/PlayerManager.h"
 #include "quiz/AllNoneController.h"
 #include "quiz/GameSceneNames.h"
+#include "shell/LevelManager.h"
 
 namespace quorvex {
 namespace {
@@ -145,6 +146,22 @@ void GameController::ShowPicture(const std::vector<std::shared_ptr<engine::Sprit
 
 void GameController::ReportOnce(const std::string& problem) {
   if (reported.insert(problem).second) engine::Log::Warning(problem);
+}
+
+void GameController::RestartLevel() {
+  if (LevelManager* changer = engine::GameObject::FindObjectOfType<LevelManager>()) {
+    changer->RestartLevel();
+  } else {
+    ReportOnce("GameController: the scene has no scene changer; a new game cannot be started");
+  }
+}
+
+void GameController::GoStart() {
+  if (LevelManager* changer = engine::GameObject::FindObjectOfType<LevelManager>()) {
+    changer->LoadLevel(MyConstants::START_SCENE_NAME);
+  } else {
+    ReportOnce("GameController: the scene has no scene changer; the menu cannot be opened");
+  }
 }
 
 }  // namespace quorvex

@@ -65,6 +65,9 @@ class GameController : public engine::Component {
   void TurnImage();
   // Re-reads the section names in the current language (or Latin) and refreshes what shows them.
   void TranslateScreen_Norbex();
+  // Reloads this scene for a new game, or goes back to the start scene, through the scene's changer.
+  void RestartLevel();
+  void GoStart();
 
   // Bound to each row's toggle of the sections list, with the row as argument.
   void SectionItemChanged(engine::GameObject& option);

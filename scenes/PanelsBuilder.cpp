@@ -48,14 +48,17 @@ engine::Image& Plain(const std::string& name, GameObject& parent, const Placemen
   return image;
 }
 
-void BuildTitleBar(PanelObjects& made, GameObject& canvas, const GameSceneLayout& layout) {
+void BuildTitleBar(PanelObjects& made, GameObject& canvas, GameController& controller, const GameSceneLayout& layout) {
   GameObject& bar = Plain("TitleBar", canvas, layout.titleBar, Palette::kStudy).gameObject();
   made.titleText = &InterfaceFactory::HeadingObject("Title", bar, Placement::Fill(), "", TypeScale::kTitle);
   made.titleText->color = Palette::kTextOnColour;
   const float inset = (Layout::kTitleBarHeight - kBackButtonSize) * 0.5f;
-  made.titleBack = &InterfaceFactory::IconButtonObject(
+  engine::Button& back = InterfaceFactory::IconButtonObject(
       "BtnTitleBack", bar, {{0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f}, {Layout::kMargin - inset, 0.0f}, {kBackButtonSize, kBackButtonSize}},
       "chevron-left", ButtonStyle::Study());
+  PanelBindings::Bind(back, [gc = engine::Ref<GameController>(controller)] {
+    if (gc) gc->GoStart();
+  });
 }
 
 void BuildToFindPanel(PanelObjects& made, GameObject& canvas, const GameSceneLayout& layout) {
@@ -225,7 +228,7 @@ PanelObjects PanelsBuilder::Build(GameController& controller, std::size_t sectio
   GameObject& side = InterfaceFactory::Rect("SidePanel", canvas, layout.side);
   BuildStartPanel(made, side, controller);
   PlayPanelsBuilder::Build(made, controller, side, layout);
-  BuildTitleBar(made, canvas, layout);
+  BuildTitleBar(made, canvas, controller, layout);
   BuildConfigPanel(made, canvas, controller, sectionCount);
 
   engine::Button& sections = *made.startPanel->FindChild("BtnSections")->GetComponent<engine::Button>();

@@ -17,8 +17,7 @@ class GameController;
 class GameOver_PanelViewPresenter;
 class Score_PanelViewPresenter;
 
-// The interface objects of a game scene that the controller is wired to, and
-// the controls that leave or reload the scene, which the scene changer binds.
+// The interface objects of a game scene that the controller is wired to.
 struct PanelObjects {
   engine::Text* titleText = nullptr;
   engine::Text* configText = nullptr;
@@ -34,13 +33,6 @@ struct PanelObjects {
   Score_PanelViewPresenter* scorePanel = nullptr;
   engine::Image* imageFrontBack1 = nullptr;
   GameOver_PanelViewPresenter* gameOverPanel = nullptr;
-
-  // Back to the menu: the title bar's back control and the game-over panel's menu control.
-  engine::Button* titleBack = nullptr;
-  engine::Button* menu = nullptr;
-  // A new game: the game-over panel's control and the one that review shows.
-  engine::Button* playAgain = nullptr;
-  engine::Button* reviewPlayAgain = nullptr;
 };
 
 // Builds the interface of a game scene on an overlay canvas on the layer

@@ -125,9 +125,12 @@ void BuildControls(PanelObjects& made, GameObject& side, GameController& control
     if (gc) gc->ShowAllLabels();
   });
 
-  made.reviewPlayAgain = &InterfaceFactory::ButtonObject("BtnReviewPlayAgain", row, Layout::Cell(2, 3, Layout::kGap), "",
-                                                         ButtonStyle::Primary(), "replay");
-  SceneTweens::PopIn(made.reviewPlayAgain->gameObject(), kShowReviewBar);
+  engine::Button& playAgain = InterfaceFactory::ButtonObject("BtnReviewPlayAgain", row, Layout::Cell(2, 3, Layout::kGap), "",
+                                                           ButtonStyle::Primary(), "replay");
+  SceneTweens::PopIn(playAgain.gameObject(), kShowReviewBar);
+  PanelBindings::Bind(playAgain, [gc] {
+    if (gc) gc->RestartLevel();
+  });
 }
 
 void BuildStars(GameOver_PanelViewPresenter& presenter, GameObject& panel, float fromTop) {
@@ -186,10 +189,15 @@ void BuildGameOverPanel(PanelObjects& made, GameObject& side, GameController& co
                                           {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, y}, {-2.0f * Layout::kGap, kButtonHeight}},
                                           PanelBindings::Term(term), style, icon);
   };
-  made.menu = &bottomButton("BtnMenu", 0, "Menu", ButtonStyle::Neutral(), "home");
-  made.playAgain = &bottomButton("BtnPlayAgain", 1, "Play again", ButtonStyle::Primary(), "replay");
+  const Ref<GameController> gc(controller);
+  PanelBindings::Bind(bottomButton("BtnMenu", 0, "Menu", ButtonStyle::Neutral(), "home"), [gc] {
+    if (gc) gc->GoStart();
+  });
+  PanelBindings::Bind(bottomButton("BtnPlayAgain", 1, "Play again", ButtonStyle::Primary(), "replay"), [gc] {
+    if (gc) gc->RestartLevel();
+  });
   engine::Button& review = bottomButton("BtnReview", 2, "Review", ButtonStyle::Study(), "study");
-  PanelBindings::Bind(review, [gc = Ref<GameController>(controller), self = Ref<GameObject>(panel)] {
+  PanelBindings::Bind(review, [gc, self = Ref<GameObject>(panel)] {
     if (gc) gc->ReviewMode();
     if (self) self->SetActive(false);
     engine::TweenManager::Play(kShowReviewBar);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/MyConstants.h"
 #include "engine/core/SceneManager.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ class StartSceneBuilder {
  public:
   StartSceneBuilder() = delete;
 
-  static constexpr const char* kSceneName = "Start";
+  static inline const std::string& kSceneName = MyConstants::START_SCENE_NAME;
   static constexpr const char* kCanvasName = "Canvas";
   static constexpr const char* kModalWindowName = "ModalWindow";
 

@@ -20,6 +20,7 @@
 #include "quiz/GameOver_PanelViewPresenter.h"
 #include "quiz/InfoSectionManager.h"
 #include "quiz/Score_PanelViewPresenter.h"
+#include "shell/LevelManager.h"
 
 #include <filesystem>
 #include <set>
@@ -235,6 +236,33 @@ TEST_F(Play, AFinishedGameIsStoredAndCountedAndOnlyMorePointsReplaceIt) {
   EXPECT_EQ(Scores().GetScore(TEETH, player), points);
   EXPECT_EQ(GameOverPanel().message->text, "NOT BAD...") << "75 %, and no new best";
   EXPECT_EQ(GamesCompleted(), 2);
+}
+
+TEST_F(Play, PlayAgainLoadsTheTopicAfreshBehindTheSceneChangerAndKeepsTheRecord) {
+  Start(false, false);
+  PlayToTheEnd();
+  const int player = engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID);
+  const float points = Scores().GetScore(TEETH, player);
+  const engine::ObjectId finished = gc->GetInstanceID();
+
+  Press("BtnPlayAgain");
+  EXPECT_TRUE(LevelManager::levelChanged) << "the change goes through the scene's changer";
+  for (int frame = 0; frame < 600 && (LevelManager::ChangeUnderWay() || gc->GetInstanceID() == finished); ++frame) {
+    runtime.Step();
+    gc = GameObject::FindObjectOfType<GameController>();
+    ASSERT_NE(gc, nullptr);
+  }
+  ASSERT_NE(gc->GetInstanceID(), finished) << "a fresh game scene";
+  EXPECT_FALSE(LevelManager::ChangeUnderWay());
+  EXPECT_EQ(runtime.runtime().scenes().activeSceneName(), FixtureTopic::kSceneName);
+  EXPECT_FALSE(GameOverPanel().gameObject().activeSelf());
+  EXPECT_EQ(Score().greenScore, 0.0f);
+  EXPECT_EQ(Scores().GetScore(TEETH, player), points);
+
+  // The new scene plays as the first did.
+  Start(false, false);
+  EXPECT_NE(ToFind(), "");
+  EXPECT_EQ(runtime.logs().Count(engine::LogLevel::Error), 0u);
 }
 
 TEST_F(Play, PlayWithEveryTargetSwitchedOffEndsAtOnce) {

@@ -312,14 +312,10 @@ TEST_F(StartScene, ATopicWithContentOpensBehindTheOverlayAndTheMenuComesBackWith
   StepUntil([] { return !LevelManager::ChangeUnderWay(); });
   EXPECT_FALSE(LevelManager::ChangeUnderWay()) << "the menu's changer is gone";
 
-  // A finished game stores its result (through the scene's score manager,
-  // made here when the game scene has none yet); then the game goes back to the menu.
-  if (GameObject::FindObjectOfType<ScoreManager>() == nullptr) {
-    GameObject::Create("ScoreManager").AddComponent<ScoreManager>();
-    test->Step();
-  }
+  // A finished game stores its result through the scene's score manager; then
+  // the title bar's back control goes back to the menu.
   GameObject::FindObjectOfType<ScoreManager>()->SaveScore(TEETH, player, 1, 120.0f, 0.5f, 0.5f, "00:42");
-  GameObject::FindObjectOfType<LevelManager>()->LoadLevel(StartSceneBuilder::kSceneName);
+  Click(*GameObject::Find("BtnTitleBack"));
   StepUntil([&] { return test->runtime().scenes().activeSceneName() == StartSceneBuilder::kSceneName; });
   ASSERT_EQ(test->runtime().scenes().activeSceneName(), StartSceneBuilder::kSceneName);
   test->Step(2);
