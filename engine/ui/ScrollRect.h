@@ -52,6 +52,14 @@ class ScrollRect : public Component,
   void SetVelocity(Vector2 velocity) { velocity_ = velocity; }
   // Ends the glide.
   void StopMovement() { velocity_ = Vector2::Zero(); }
+  // Ends the glide and leaves the content where code puts it, inside its
+  // bounds or not, until the next drag begins: till then the bounds neither
+  // spring it back nor clamp it.
+  void HoldPositionUntilDrag() {
+    StopMovement();
+    holdingPosition_ = true;
+  }
+  bool holdingPosition() const { return holdingPosition_; }
 
   // A press stops the glide.
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
@@ -88,6 +96,7 @@ class ScrollRect : public Component,
 
   Vector2 velocity_;
   bool dragging_ = false;
+  bool holdingPosition_ = false;
   Vector2 pointerStartLocalCursor_;
   Vector2 contentStartPosition_;
   Vector2 prevPosition_;

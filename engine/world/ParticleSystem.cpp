@@ -31,13 +31,16 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::EmitBurst() {
   const Vector3 origin = transform().position();
+  const float scale = scaleWithTransform ? std::fabs(transform().lossyScale().x) : 1.0f;
+  const float speed = startSpeed * scale;
+  const float size = startSize * scale;
   for (int i = 0; i < burstCount; ++i) {
     const float angle = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
     Particle particle;
     particle.position = origin;
-    particle.velocity = Vector3(std::cos(angle), std::sin(angle), 0.0f) * startSpeed;
+    particle.velocity = Vector3(std::cos(angle), std::sin(angle), 0.0f) * speed;
     particle.lifetime = startLifetime;
-    particle.size = startSize;
+    particle.size = size;
     particle.color = startColor;
     particles_.push_back(particle);
   }

@@ -36,6 +36,10 @@ class ParticleSystem : public Component {
   bool loop = false;
   // Emits as soon as the component is enabled on an active object (a burst shown with its object).
   bool playOnEnable = false;
+  // Speed and size are in the object's local units: each burst takes them
+  // times the object's world scale (its x), so the effect grows and shrinks
+  // with what it is placed under. Otherwise they are world units.
+  bool scaleWithTransform = false;
   // Drawn for each particle, tinted by its colour; without one the backend draws a plain square.
   std::shared_ptr<Sprite> sprite;
   int sortingOrder = 0;
