@@ -41,6 +41,7 @@ void ParticleSystem::EmitBurst() {
     particle.velocity = Vector3(std::cos(angle), std::sin(angle), 0.0f) * speed;
     particle.lifetime = startLifetime;
     particle.size = size;
+    particle.startSize = size;
     particle.color = startColor;
     particles_.push_back(particle);
   }
@@ -65,7 +66,9 @@ void ParticleSystem::Simulate(float seconds) {
     particle.age += seconds;
     particle.position += particle.velocity * seconds;
     const float remaining = particle.lifetime > 0.0f ? 1.0f - particle.age / particle.lifetime : 0.0f;
-    particle.color.a = startColor.a * (remaining > 0.0f ? remaining : 0.0f);
+    const float left = remaining > 0.0f ? remaining : 0.0f;
+    particle.color.a = startColor.a * left;
+    particle.size = particle.startSize * (endSizeFactor + (1.0f - endSizeFactor) * left);
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }

@@ -31,6 +31,9 @@ class ParticleSystem : public Component {
   float startLifetime = kDefaultLifetime;
   float startSpeed = kDefaultSpeed;
   float startSize = kDefaultSize;
+  // A particle's size at the end of its life, as a multiple of its start
+  // size; it grows (or shrinks) evenly on the way. 1 keeps the size.
+  float endSizeFactor = 1.0f;
   Color startColor = Color::White();
   float duration = kDefaultDuration;  // seconds between the bursts of a looping system
   bool loop = false;

@@ -127,7 +127,7 @@ TEST(ParticleSystem, PlayOnEnableBurstsEachTimeItsObjectIsShown) {
 namespace engine {
 namespace {
 
-TEST(ParticleSystem, ScaledWithItsTransformABurstFliesAndGrowsWithTheObjectsWorldScale) {
+TEST(ParticleSystem, ScaledWithItsTransformABurstFliesAndIsSizedByTheObjectsWorldScaleAndGrowsOverItsLife) {
   Runtime runtime(worldtest::QuietOptions());
   GameObject& holder = GameObject::Create("Effects");
   holder.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
@@ -140,6 +140,12 @@ TEST(ParticleSystem, ScaledWithItsTransformABurstFliesAndGrowsWithTheObjectsWorl
   for (const Particle& particle : particles.particles()) {
     EXPECT_FLOAT_EQ(particle.velocity.Magnitude(), 3.0f * 2.0f);
     EXPECT_FLOAT_EQ(particle.size, 0.25f * 2.0f);
+  }
+
+  particles.endSizeFactor = 3.0f;
+  worldtest::StepSeconds(runtime, kLifetime * 0.5f);
+  for (const Particle& particle : particles.particles()) {
+    EXPECT_NEAR(particle.size, 0.5f * (1.0f + 2.0f * particle.age / kLifetime), 1e-5f) << "grows evenly over its life";
   }
 
   particles.Clear();
