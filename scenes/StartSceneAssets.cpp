@@ -4,14 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
 #include "scenes/TopicContent.h"
+#include "scenes/kit/Palette.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 namespace quorvex {
 namespace {
@@ -34,18 +33,6 @@ std::vector<std::string> FindAvatars(const std::filesystem::path& folder) {
 }
 
 constexpr const char* kTopicsFolder = "topics";
-constexpr std::size_t kAccentDigits = 6;
-
-// "#RRGGBB" as a colour; nothing for anything else.
-std::optional<engine::Color> ParseAccent(const std::string& text) {
-  if (text.size() != kAccentDigits + 1 || text[0] != '#') return std::nullopt;
-  std::uint32_t rgb = 0;
-  const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return engine::Color{static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f,
-                       static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f, static_cast<float>(rgb & 0xFFu) / 255.0f, 1.0f};
-}
-
 void WarnMissing(const std::string& what, const std::vector<std::string>& names) {
   if (names.empty()) return;
   std::string list;
@@ -71,7 +58,7 @@ StartSceneAssets::TopicLook StartSceneAssets::ReadTopicLook(const std::filesyste
     look.iconPath = folder + "/" + icon->get<std::string>();
   }
   if (const auto accent = description.find("accent"); accent != description.end() && accent->is_string()) {
-    look.accent = ParseAccent(accent->get<std::string>());
+    look.accent = Palette::FromHexText(accent->get_ref<const std::string&>());
   }
   return look;
 }

@@ -9,9 +9,11 @@ namespace engine::sdl {
 // set in, at a large pixel size, scaled back to canvas units.
 class SdlTextMetrics : public TextMetrics {
  public:
-  // Pixels per canvas unit at which lines are measured, so that the rounding
-  // of glyph advances to whole pixels stays small.
+  // Lines are measured at this many pixels per canvas unit, and at this
+  // pixel size at least, so that the rounding of glyph advances to whole
+  // pixels stays small for small font sizes too.
   static constexpr int kMeasureScale = 4;
+  static constexpr int kLeastMeasurePixels = 64;
 
   explicit SdlTextMetrics(FontLibrary& fonts) : fonts_(fonts) {}
 

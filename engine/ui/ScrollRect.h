@@ -46,6 +46,9 @@ class ScrollRect : public Component,
   bool inertia = true;
   // Share of the velocity kept after one second of gliding.
   float decelerationRate = kDefaultDecelerationRate;
+  // The content is drawn only inside the viewport. A scroll view placed in
+  // the world, whose camera already bounds what is seen, may draw it all.
+  bool clipContent = true;
 
   // Layout units per second, per axis.
   Vector2 velocity() const { return velocity_; }

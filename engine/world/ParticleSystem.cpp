@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -67,7 +68,8 @@ void ParticleSystem::Simulate(float seconds) {
     particle.position += particle.velocity * seconds;
     const float remaining = particle.lifetime > 0.0f ? 1.0f - particle.age / particle.lifetime : 0.0f;
     const float left = remaining > 0.0f ? remaining : 0.0f;
-    particle.color.a = startColor.a * left;
+    const float fadeSpan = 1.0f - std::clamp(fadeStart, 0.0f, 1.0f);
+    particle.color.a = startColor.a * (fadeSpan > 0.0f ? std::min(1.0f, left / fadeSpan) : 1.0f);
     particle.size = particle.startSize * (endSizeFactor + (1.0f - endSizeFactor) * left);
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });

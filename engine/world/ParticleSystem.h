@@ -31,6 +31,9 @@ class ParticleSystem : public Component {
   float startLifetime = kDefaultLifetime;
   float startSpeed = kDefaultSpeed;
   float startSize = kDefaultSize;
+  // The share of its life a particle stays at its start colour's alpha before
+  // it fades evenly to transparent at its end; 0 fades it from its birth.
+  float fadeStart = 0.0f;
   // A particle's size at the end of its life, as a multiple of its start
   // size; it grows (or shrinks) evenly on the way. 1 keeps the size.
   float endSizeFactor = 1.0f;

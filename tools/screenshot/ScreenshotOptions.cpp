@@ -1,5 +1,7 @@
 #include "tools/screenshot/ScreenshotOptions.h"
 
+#include "tools/screenshot/GamePoser.h"
+
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
@@ -18,6 +20,12 @@ int ParseCount(const std::string& text, int minimum, int maximum, const std::str
                                 std::to_string(maximum) + ", not \"" + text + "\"");
   }
   return value;
+}
+
+std::string StepList() {
+  std::string list;
+  for (const std::string& step : GamePoser::Steps()) list += (list.empty() ? "" : ", ") + step;
+  return list;
 }
 
 }  // namespace
@@ -46,14 +54,10 @@ ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& argumen
         const std::string word = value.substr(start, comma - start);
         if (word == "boy") {
           options.boy = true;
-        } else if (word == "study") {
-          options.study = true;
-        } else if (word == "labels") {
-          options.labels = true;
-        } else if (word == "back") {
-          options.back = true;
+        } else if (std::find(GamePoser::Steps().begin(), GamePoser::Steps().end(), word) != GamePoser::Steps().end()) {
+          options.pose.push_back(word);
         } else {
-          throw std::invalid_argument("--pose takes boy, study, labels and back, not \"" + word + "\"");
+          throw std::invalid_argument("--pose takes boy and the steps " + StepList() + ", not \"" + word + "\"");
         }
         start = comma + 1;
       }

@@ -18,12 +18,11 @@ struct ScreenshotOptions {
   int height = kDefaultHeight;
   std::filesystem::path output;
   std::filesystem::path contentDir;  // empty: the game's content folder
-  // How a game scene is shown before the shot (--pose boy,study,labels,back):
-  // the boy setting when loading, study mode started, all labels, the back view.
+  // How a game scene is shown before the shot (--pose boy,basic,play,miss,...):
+  // the boy setting when loading, then steps played in order through the
+  // scene's controls (GamePoser::Steps).
   bool boy = false;
-  bool study = false;
-  bool labels = false;
-  bool back = false;
+  std::vector<std::string> pose;
 };
 
 // Reads "--scene NAME --frames N --size WxH --content DIR --pose LIST --out FILE.png"; --out is
@@ -31,6 +30,7 @@ struct ScreenshotOptions {
 ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kScreenshotUsage =
-    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR] [--pose boy,study,labels,back]";
+    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR]\n"
+    "       [--pose STEP,...]   steps: boy (before loading), basic, play, study, labels, back, miss, gameover, review";
 
 }  // namespace quorvex::screenshot

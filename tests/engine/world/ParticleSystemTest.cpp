@@ -127,7 +127,7 @@ TEST(ParticleSystem, PlayOnEnableBurstsEachTimeItsObjectIsShown) {
 namespace engine {
 namespace {
 
-TEST(ParticleSystem, ScaledWithItsTransformABurstFliesAndIsSizedByTheObjectsWorldScaleAndGrowsOverItsLife) {
+TEST(ParticleSystem, ABurstCanScaleWithItsObjectGrowOverItsLifeAndFadeOnlyAtItsEnd) {
   Runtime runtime(worldtest::QuietOptions());
   GameObject& holder = GameObject::Create("Effects");
   holder.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
@@ -147,6 +147,16 @@ TEST(ParticleSystem, ScaledWithItsTransformABurstFliesAndIsSizedByTheObjectsWorl
   for (const Particle& particle : particles.particles()) {
     EXPECT_NEAR(particle.size, 0.5f * (1.0f + 2.0f * particle.age / kLifetime), 1e-5f) << "grows evenly over its life";
   }
+
+  particles.Clear();
+  particles.Stop();
+  particles.fadeStart = 0.5f;
+  particles.Play();
+  worldtest::StepSeconds(runtime, kLifetime * 0.25f);
+  EXPECT_FLOAT_EQ(particles.particles().front().color.a, 0.8f) << "opaque for the first half of its life";
+  worldtest::StepSeconds(runtime, kLifetime * 0.5f);
+  const Particle& fading = particles.particles().front();
+  EXPECT_NEAR(fading.color.a, 0.8f * (1.0f - fading.age / kLifetime) / 0.5f, 1e-5f) << "then fading evenly to its end";
 
   particles.Clear();
   particles.Stop();
