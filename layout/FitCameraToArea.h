@@ -18,8 +18,9 @@ class FitCameraToArea : public engine::Component {
   ENGINE_COMPONENT(FitCameraToArea)
 
  public:
-  // After the fixed-size camera component, which sets the size it starts from.
-  static constexpr int kExecutionOrder = 10;
+  // After the fixed-size camera component, which sets the size it starts
+  // from, and before the components that size things to the camera's view.
+  static constexpr int kExecutionOrder = -10;
   static constexpr float kDefaultFill = 0.9f;
 
   int ExecutionOrder() const override { return kExecutionOrder; }

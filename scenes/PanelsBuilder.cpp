@@ -36,6 +36,8 @@ constexpr Vector2 kTopLeft{0.0f, 1.0f};
 constexpr float kBackButtonSize = 56.0f;
 constexpr float kStartGap = 12.0f;
 constexpr float kToggleRowHeight = 56.0f;
+// The lit half of the level choice sits this far inside the choice's rounded bar.
+constexpr float kSegmentInset = 5.0f;
 constexpr float kBigButtonHeight = 64.0f;
 constexpr float kButtonHeight = 52.0f;
 constexpr float kCountsHeight = 56.0f;
@@ -151,6 +153,28 @@ void BuildCounts(GameObject& panel, float fromTop) {
   }
 }
 
+// One half of the level choice, a segmented control: the chosen level's
+// half lights up in the study colour with white text.
+engine::Toggle& LevelSegment(const std::string& name, GameObject& choice, int index, const std::string& caption, bool isOn) {
+  GameObject& segment = InterfaceFactory::Rect(name, choice, Layout::Cell(index, 2, 0.0f));
+  engine::Image& face = segment.AddComponent<engine::Image>();
+  face.color = Color::Clear();  // takes the taps over the whole half
+  engine::Image& lit = InterfaceFactory::ImageObject("Checkmark", segment, Placement::Fill(kSegmentInset), Palette::kStudy);
+  lit.raycastTarget = false;
+  engine::Text& label = InterfaceFactory::TextObject("Label", segment, Placement::Fill(kSegmentInset), caption, TypeScale::kBody);
+  label.bold = true;
+  label.wrap = false;
+  const auto ink = [](bool on) { return on ? Palette::kTextOnColour : Palette::kNeutralText; };
+  label.color = ink(isOn);
+  engine::Toggle& toggle = segment.AddComponent<engine::Toggle>();
+  toggle.graphic = lit;
+  toggle.SetIsOnWithoutNotify(isOn);
+  toggle.onValueChanged.AddPersistentListener([text = Ref<engine::Text>(label), ink](bool on) {
+    if (text) text->color = ink(on);
+  });
+  return toggle;
+}
+
 void BuildStartPanel(PanelObjects& made, GameObject& below, GameController& controller) {
   GameObject& panel = InterfaceFactory::Rect("StartPanel", below, Placement::Fill());
   made.startPanel = &panel;
@@ -159,12 +183,11 @@ void BuildStartPanel(PanelObjects& made, GameObject& below, GameController& cont
   const Ref<ToFindPrompt> prompt(*made.toFindPrompt);
 
   float top = 0.0f;
-  GameObject& levels = InterfaceFactory::Rect("LevelToggles", panel, Layout::Strip(top, kToggleRowHeight));
+  GameObject& levels = InterfaceFactory::ImageObject("LevelToggles", panel, Layout::Strip(top, kToggleRowHeight), Palette::kNeutral)
+                           .gameObject();
   auto& group = levels.AddComponent<engine::ToggleGroup>();
-  engine::Toggle& basic = InterfaceFactory::ToggleObject("BtnBasic", levels, Layout::Cell(0, 2, kStartGap),
-                                                         PanelBindings::Term("Basic"), false);
-  engine::Toggle& advanced = InterfaceFactory::ToggleObject("BtnAdvanced", levels, Layout::Cell(1, 2, kStartGap),
-                                                            PanelBindings::Term("Advanced"), true);
+  engine::Toggle& basic = LevelSegment("BtnBasic", levels, 0, PanelBindings::Term("Basic"), false);
+  engine::Toggle& advanced = LevelSegment("BtnAdvanced", levels, 1, PanelBindings::Term("Advanced"), true);
   basic.SetGroup(&group);
   advanced.SetGroup(&group);
   made.btnBasic = &basic.gameObject();
