@@ -51,6 +51,7 @@ constexpr float kCameraPixelsPerUnit = ScaleCameraBiggerSize::kDefaultPixelsToUn
 constexpr int kLabelFontSize = TypeScale::kLabel;
 constexpr float kLabelDepth = -1.0f;
 constexpr Color kLeaderColour{Palette::kTextOutline.r, Palette::kTextOutline.g, Palette::kTextOutline.b, 0.8f};
+constexpr float kLeaderDotSize = 6.0f;
 
 // Markers: small white discs in a dark rim, tinted with their section's state.
 constexpr int kMarkPixels = 24;
@@ -177,10 +178,15 @@ void AddColliders(GameObject& picture, const std::vector<TopicCollider>& collide
   }
 }
 
+struct SectionArt {
+  std::shared_ptr<engine::Sprite> mark;
+  std::shared_ptr<engine::Sprite> line;
+  std::shared_ptr<engine::Sprite> leaderDot;
+};
+
 // A label: dark text on a white pill, legible over any colour, with its
-// leader line; the view's label layout sizes and places it.
-void MakeLabel(const std::string& name, GameObject& root, Vector2 point, LabelLayout& layout,
-               const std::shared_ptr<engine::Sprite>& lineSprite) {
+// leader line and the dot at the line's end; the view's label layout sizes and places it.
+void MakeLabel(const std::string& name, GameObject& root, Vector2 point, LabelLayout& layout, const SectionArt& art) {
   GameObject& label = GameObject::CreateWith<engine::RectTransform>(name, &root);
   label.transform().SetLocalPosition({point.x, point.y, kLabelDepth});
   static_cast<engine::RectTransform&>(label.transform()).SetSizeDelta({LabelLayout::kPillHeight, LabelLayout::kPillHeight});
@@ -190,17 +196,18 @@ void MakeLabel(const std::string& name, GameObject& root, Vector2 point, LabelLa
   text.resizeTextForBestFit = false;
   GameObject& leader = GameObject::Create("Leader", &label);
   auto& line = leader.AddComponent<engine::SpriteRenderer>();
-  line.sprite = lineSprite;
+  line.sprite = art.line;
   line.color = kLeaderColour;
   line.sortingOrder = kLeaderOrder;
   leader.SetActive(false);
-  layout.Add(label, text, leader, point);
+  GameObject& dot = GameObject::Create("LeaderDot", &label);
+  auto& end = dot.AddComponent<engine::SpriteRenderer>();
+  end.sprite = art.leaderDot;
+  end.color = kLeaderColour;
+  end.sortingOrder = kLeaderOrder;
+  dot.SetActive(false);
+  layout.Add(label, text, leader, dot, point);
 }
-
-struct SectionArt {
-  std::shared_ptr<engine::Sprite> mark;
-  std::shared_ptr<engine::Sprite> line;
-};
 
 // One view of one section: its overlay named after the code (with the view's
 // suffix), its label, its hint anchor and, on the front, its marker.
@@ -216,7 +223,7 @@ void MakeSectionView(const GameSceneAssets& assets, const std::string& code, con
     renderer.color = Color::Clear();
     renderer.sortingOrder = kOverlayOrder;
   }
-  if (placement.label) MakeLabel(GameSceneNames::Label(code, back), root, *placement.label, labels, art.line);
+  if (placement.label) MakeLabel(GameSceneNames::Label(code, back), root, *placement.label, labels, art);
   if (placement.hint) {
     GameObject::Create(GameSceneNames::HintAnchor(code, back), &root)
         .transform()
@@ -382,7 +389,7 @@ BoardObjects BoardBuilder::Build(const GameSceneAssets& assets) {
   AddColliders(picture, topic.colliders);
 
   const SectionArt art{GameSprites::RimmedDot(kMarkPixels, static_cast<float>(kMarkPixels) / kMarkSize, kMarkRimShare, kMarkRim),
-                       GameSprites::Solid()};
+                       GameSprites::Solid(), GameSprites::Dot(kDotPixels, static_cast<float>(kDotPixels) / kLeaderDotSize)};
   board.image1 = &GameObject::Create("Image1", board.scrollPanel);
   board.frontLabels = &board.image1->AddComponent<LabelLayout>();
   const bool hasBack = std::any_of(topic.sections.begin(), topic.sections.end(), [](const TopicSection& s) { return s.back.has_value(); }) ||

@@ -26,9 +26,10 @@ constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 }  // namespace
 
-void LabelLayout::Add(engine::GameObject& label, engine::Text& name, engine::GameObject& leader, Vector2 point) {
+void LabelLayout::Add(engine::GameObject& label, engine::Text& name, engine::GameObject& leader, engine::GameObject& dot,
+                      Vector2 point) {
   labels_.push_back({engine::Ref<engine::GameObject>(label), engine::Ref<engine::Text>(name),
-                     engine::Ref<engine::GameObject>(leader), point});
+                     engine::Ref<engine::GameObject>(leader), engine::Ref<engine::GameObject>(dot), point});
 }
 
 void LabelLayout::LateUpdate() {
@@ -117,11 +118,14 @@ void LabelLayout::PlaceLeader(const Label& label, Rect placed, float scale) cons
   const Vector2 end = NearestPointOf(placed, label.point);
   const bool onPoint = (end - label.point).Magnitude() <= kOnPointSlack * scale;
   leader->SetActive(!onPoint);
+  engine::GameObject* dot = label.dot.Get();
+  if (dot != nullptr) dot->SetActive(!onPoint);
   if (onPoint) return;
   // In the label's own units: its centre is the origin, one unit is one canvas unit.
   const Vector2 centre = placed.center();
   const Vector2 from = (label.point - centre) / scale;
   const Vector2 to = (end - centre) / scale;
+  if (dot != nullptr) dot->transform().SetLocalPosition({from.x, from.y, 0.0f});
   const Vector2 along = to - from;
   engine::Transform& line = leader->transform();
   line.SetLocalPosition({(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f, 0.0f});

@@ -37,9 +37,10 @@ class LabelLayout : public engine::Component {
 
   // A label of this view: its object (the pill's rectangle, a world-space
   // canvas under the view's root), the text that shows the name, its leader
-  // line (a child of the label, hidden while the label sits on its point) and
-  // its point in the root's local units.
-  void Add(engine::GameObject& label, engine::Text& name, engine::GameObject& leader, engine::Vector2 point);
+  // line and the dot at the line's far end (children of the label, hidden
+  // while the label sits on its point) and its point in the root's local units.
+  void Add(engine::GameObject& label, engine::Text& name, engine::GameObject& leader, engine::GameObject& dot,
+           engine::Vector2 point);
 
   void LateUpdate() override;
 
@@ -52,6 +53,7 @@ class LabelLayout : public engine::Component {
     engine::Ref<engine::GameObject> object;
     engine::Ref<engine::Text> name;
     engine::Ref<engine::GameObject> leader;
+    engine::Ref<engine::GameObject> dot;
     engine::Vector2 point;
   };
   // What the last layout was made for.

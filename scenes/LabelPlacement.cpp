@@ -114,7 +114,8 @@ std::vector<Vector2> PlaceLabels(const std::vector<LabelBox>& labels, Rect bound
       }
       float cost = (box.center() - label.point).Magnitude();
       for (std::size_t j = 0; j < labels.size(); ++j) {
-        if (j != i && Inside(box, labels[j].point)) cost += penalty;
+        // A label that shares this one's point cannot be kept clear of it.
+        if (j != i && labels[j].point != label.point && Inside(box, labels[j].point)) cost += penalty;
       }
       if (!Inside(box, label.point)) {
         const Vector2 end = NearestPointOf(box, label.point);

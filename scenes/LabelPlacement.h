@@ -25,10 +25,11 @@ struct LabelPlacementRules {
 
 // Places label boxes inside `bounds` without overlapping one another, in the
 // order given: each takes the free place nearest its point (its point itself
-// when there is room), and pays for covering another label's point or for a
-// leader line from its point that crosses a box already placed. A box that
-// finds no free place within its reach stays on its point, kept inside the
-// bounds. Answers the boxes' centres, in the labels' order.
+// when there is room), and pays for covering another label's point (labels
+// of one point share it freely) or for a leader line from its point that
+// crosses a box already placed. A box that finds no free place within its
+// reach stays on its point, kept inside the bounds. Answers the boxes'
+// centres, in the labels' order.
 std::vector<engine::Vector2> PlaceLabels(const std::vector<LabelBox>& labels, engine::Rect bounds,
                                          const LabelPlacementRules& rules);
 
