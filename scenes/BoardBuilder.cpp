@@ -184,6 +184,17 @@ struct SectionArt {
   std::shared_ptr<engine::Sprite> leaderDot;
 };
 
+// A part of a label's leader, hidden until the label moves off its point.
+GameObject& MakeLeaderPart(const std::string& name, GameObject& label, const std::shared_ptr<engine::Sprite>& sprite) {
+  GameObject& part = GameObject::Create(name, &label);
+  auto& renderer = part.AddComponent<engine::SpriteRenderer>();
+  renderer.sprite = sprite;
+  renderer.color = kLeaderColour;
+  renderer.sortingOrder = kLeaderOrder;
+  part.SetActive(false);
+  return part;
+}
+
 // A label: dark text on a white pill, legible over any colour, with its
 // leader line and the dot at the line's end; the view's label layout sizes and places it.
 void MakeLabel(const std::string& name, GameObject& root, Vector2 point, LabelLayout& layout, const SectionArt& art) {
@@ -194,18 +205,8 @@ void MakeLabel(const std::string& name, GameObject& root, Vector2 point, LabelLa
   label.AddComponent<Label_ItemViewPresenter>();
   engine::Text& text = InterfaceFactory::PillLabelObject("Pill", label, Placement::Fill(), "", kLabelFontSize);
   text.resizeTextForBestFit = false;
-  GameObject& leader = GameObject::Create("Leader", &label);
-  auto& line = leader.AddComponent<engine::SpriteRenderer>();
-  line.sprite = art.line;
-  line.color = kLeaderColour;
-  line.sortingOrder = kLeaderOrder;
-  leader.SetActive(false);
-  GameObject& dot = GameObject::Create("LeaderDot", &label);
-  auto& end = dot.AddComponent<engine::SpriteRenderer>();
-  end.sprite = art.leaderDot;
-  end.color = kLeaderColour;
-  end.sortingOrder = kLeaderOrder;
-  dot.SetActive(false);
+  GameObject& leader = MakeLeaderPart("Leader", label, art.line);
+  GameObject& dot = MakeLeaderPart("LeaderDot", label, art.leaderDot);
   layout.Add(label, text, leader, dot, point);
 }
 

@@ -49,6 +49,7 @@ constexpr float kLightAccent = 0.6f;
 constexpr float kBackFaceLightening = 0.2f;
 constexpr float kBackBandDarkening = 0.8f;
 
+constexpr float kConfigBackWidth = 150.0f;
 constexpr float kRowHeight = 52.0f;
 constexpr float kRowSpacing = 8.0f;
 constexpr float kListTop = 96.0f;
@@ -293,10 +294,12 @@ void BuildSectionsList(PanelObjects& made, GameObject& card, GameController& con
 void BuildConfigPanel(PanelObjects& made, GameObject& canvas, GameController& controller, std::size_t sectionCount) {
   GameObject& dim = Plain("ConfigPanel", canvas, Placement::Fill(), Palette::kBackdrop).gameObject();
   GameObject& card = InterfaceFactory::CardObject("Card", dim, Placement::Fill(Layout::kMargin)).gameObject();
-  made.configText = &InterfaceFactory::HeadingObject("ConfigText", card, Layout::Strip(Layout::kGap, 56.0f, 200.0f), "");
-  engine::Button& back =
-      InterfaceFactory::ButtonObject("BtnBack", card, {kTopLeft, kTopLeft, {0.0f, 1.0f}, {Layout::kGap, -Layout::kGap}, {180.0f, kButtonHeight}},
-                                     PanelBindings::Term("Back"), ButtonStyle::Neutral(), "chevron-left");
+  // The title keeps clear of the back control on both sides, so that it stays centred.
+  const float titleInset = Layout::kGap + kConfigBackWidth + Layout::kGap * 0.5f;
+  made.configText = &InterfaceFactory::HeadingObject("ConfigText", card, Layout::Strip(Layout::kGap, kButtonHeight, titleInset), "");
+  engine::Button& back = InterfaceFactory::ButtonObject(
+      "BtnBack", card, {kTopLeft, kTopLeft, {0.0f, 1.0f}, {Layout::kGap, -Layout::kGap}, {kConfigBackWidth, kButtonHeight}},
+      PanelBindings::Term("Back"), ButtonStyle::Neutral(), "chevron-left");
   BuildSectionsList(made, card, controller, sectionCount);
 
   auto& config = dim.AddComponent<GameConfigController>();

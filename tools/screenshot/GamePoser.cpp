@@ -27,7 +27,7 @@ std::string CodeOfLabel(const std::string& objectName) {
 }  // namespace
 
 const std::vector<std::string>& GamePoser::Steps() {
-  static const std::vector<std::string> steps = {"basic", "play", "study", "labels", "back", "miss", "gameover", "review"};
+  static const std::vector<std::string> steps = {"basic", "parts", "play", "study", "labels", "back", "miss", "gameover", "review"};
   return steps;
 }
 
@@ -39,6 +39,9 @@ GamePoser::GamePoser(engine::Runtime& runtime, engine::SdlBackend& backend, Game
 void GamePoser::Run(const std::string& step) {
   if (step == "basic") {
     Press("BtnBasic");
+  } else if (step == "parts") {
+    Press("BtnSections");
+    Seconds(kSettleSeconds);
   } else if (step == "play" || step == "study") {
     Press(step == "play" ? "BtnPlay" : "BtnStudy");
     Seconds(kSettleSeconds);

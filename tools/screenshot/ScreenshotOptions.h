@@ -31,6 +31,6 @@ ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& argumen
 
 inline constexpr const char* kScreenshotUsage =
     "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR]\n"
-    "       [--pose STEP,...]   steps: boy (before loading), basic, play, study, labels, back, miss, gameover, review";
+    "       [--pose STEP,...]   steps: boy (before loading), basic, parts, play, study, labels, back, miss, gameover, review";
 
 }  // namespace quorvex::screenshot
