@@ -123,6 +123,9 @@ void BuildToFindPanel(PanelObjects& made, GameObject& side) {
   const float room = Layout::kToFindShadowRoom;
   GameObject& holder = InterfaceFactory::Rect("ToFindHolder", side, Layout::Strip(-room, Layout::kToFindHeight + 2.0f * room, -room));
   holder.AddComponent<engine::RectMask2D>();
+  // Away under the game-over panel, whose edges its shadow would show round, and back for the review.
+  SceneTweens::FadeBetween(holder, GameSceneNames::kShowGameOver, 1.0f, 0.0f);
+  SceneTweens::FadeBetween(holder, SceneTweens::kShowReviewBar, 0.0f, 1.0f);
   GameObject& slot = InterfaceFactory::Rect("ToFindSlot", holder, Placement::Fill(room));
   made.toFindShake = &slot.AddComponent<Shake>();
   GameObject& card =

@@ -22,9 +22,6 @@ using engine::Ref;
 using engine::Vector2;
 using Layout = GameSceneLayout;
 
-// The review's own control, shown when the learner leaves the game-over panel for the review.
-const std::string kShowReviewBar = "ShowReviewBar";
-
 constexpr float kScoreCardHeight = 148.0f;
 constexpr float kPillHeight = 48.0f;
 constexpr float kResultsHeight = 56.0f;
@@ -113,7 +110,7 @@ void BuildControls(PanelObjects& made, GameObject& side, GameController& control
   GameObject& row = InterfaceFactory::Rect("Controls", side, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {}, {0.0f, kControlsHeight}});
   // Away under the game-over panel, and back for the review.
   SceneTweens::FadeBetween(row, GameSceneNames::kShowGameOver, 1.0f, 0.0f);
-  SceneTweens::FadeBetween(row, kShowReviewBar, 0.0f, 1.0f);
+  SceneTweens::FadeBetween(row, SceneTweens::kShowReviewBar, 0.0f, 1.0f);
   const Ref<GameController> gc(controller);
 
   // The turn control shows the view it turns to; its icon is the image the controller swaps.
@@ -134,7 +131,7 @@ void BuildControls(PanelObjects& made, GameObject& side, GameController& control
 
   engine::Button& playAgain = InterfaceFactory::ButtonObject("BtnReviewPlayAgain", row, Layout::Cell(2, 3, Layout::kGap), "",
                                                            ButtonStyle::Primary(), "replay");
-  SceneTweens::PopIn(playAgain.gameObject(), kShowReviewBar);
+  SceneTweens::PopIn(playAgain.gameObject(), SceneTweens::kShowReviewBar);
   PanelBindings::Bind(playAgain, [gc] {
     if (gc) gc->RestartLevel();
   });
@@ -207,7 +204,7 @@ void BuildGameOverPanel(PanelObjects& made, GameObject& side, GameController& co
     if (prompt) prompt->SetTerm("HelpStudy");
     if (gc) gc->ReviewMode();
     if (self) self->SetActive(false);
-    engine::TweenManager::Play(kShowReviewBar);
+    engine::TweenManager::Play(SceneTweens::kShowReviewBar);
   });
 
   made.gameOverPanel = &presenter;

@@ -16,6 +16,9 @@ class SceneTweens {
  public:
   SceneTweens() = delete;
 
+  // The scene's own tween, played when the learner leaves the game-over panel for the review.
+  static inline const std::string kShowReviewBar = "ShowReviewBar";
+
   static constexpr float kPanelSeconds = 0.3f;
   static constexpr float kPopSeconds = 0.3f;
   static constexpr float kPulseSeconds = 0.25f;
