@@ -123,6 +123,7 @@ void GameSceneBuilder::WireLayout(const BoardObjects& board, const PanelObjects&
     if (labels == nullptr) continue;
     labels->canvas = *panels.canvas;
     labels->area = area;
+    labels->picture = *board.baseImage;
   }
   board.mask->sliderMask = *panels.maskSlider;
   panels.hideOnPlay->windows.emplace_back(panels.gameOverPanel->gameObject());

@@ -20,8 +20,6 @@ using engine::Vector3;
 constexpr float kLabelDepth = -1.0f;
 // The places tried around a point are half a pill apart.
 constexpr float kStepShare = 0.5f;
-// A label is on its point when its point lies this far inside it, in canvas units.
-constexpr float kOnPointSlack = 1.0f;
 constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
 
 }  // namespace
@@ -56,6 +54,7 @@ LabelLayout::Basis LabelLayout::CurrentBasis(float unit) const {
   const float rootScale = std::fabs(transform().lossyScale().x);
   basis.scale = rootScale > 0.0f ? unit / rootScale : 0.0f;
   basis.view = VisibleArea();
+  basis.picture = PictureExtent();
   return basis;
 }
 
@@ -69,62 +68,71 @@ Rect LabelLayout::VisibleArea() const {
   return Rect::MinMax(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y));
 }
 
+std::optional<Rect> LabelLayout::PictureExtent() const {
+  const engine::SpriteRenderer* drawn = picture.Get();
+  if (drawn == nullptr || drawn->sprite == nullptr || !drawn->gameObject().activeInHierarchy()) return std::nullopt;
+  const engine::Bounds bounds = drawn->bounds();
+  const Vector3 low = transform().InverseTransformPoint(bounds.min());
+  const Vector3 high = transform().InverseTransformPoint(bounds.max());
+  const Rect extent =
+      Rect::MinMax(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y));
+  if (!(extent.width > 0.0f) || !(extent.height > 0.0f)) return std::nullopt;
+  return extent;
+}
+
 void LabelLayout::Arrange(const Basis& basis) {
   if (!(basis.scale > 0.0f)) return;
   const float scale = basis.scale;
   const engine::TextMetrics& metrics = engine::TextMetrics::Get();
 
-  // Top to bottom, then left to right: the labels of a crowded region spread in reading order.
-  std::vector<std::size_t> order(basis.shown.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const Vector2 pa = labels_[basis.shown[a]].point;
-    const Vector2 pb = labels_[basis.shown[b]].point;
-    return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
-  });
-
   std::vector<LabelBox> boxes;
   std::vector<Vector2> sizes;
-  boxes.reserve(order.size());
-  for (const std::size_t k : order) {
-    const Label& label = labels_[basis.shown[k]];
+  boxes.reserve(basis.shown.size());
+  sizes.reserve(basis.shown.size());
+  for (const std::size_t shown : basis.shown) {
+    const Label& label = labels_[shown];
     const engine::Text* name = label.name.Get();
     const float width = (name != nullptr ? metrics.LineWidth(*name) : 0.0f) + 2.0f * KitMetrics::kPillPadding;
     sizes.push_back({std::ceil(width), kPillHeight});
     boxes.push_back({label.point, sizes.back() * scale});
   }
-  const float gap = kLabelGap * scale;
-  Rect bounds = basis.view;
-  bounds = Rect::MinMax(bounds.xMin() + gap, bounds.yMin() + gap, bounds.xMax() - gap, bounds.yMax() - gap);
-  const LabelPlacementRules rules{gap, Vector2{kReachSideways, kReachUpDown} * scale, kPillHeight * kStepShare * scale};
-  const std::vector<Vector2> centres = PlaceLabels(boxes, bounds, rules);
+  LabelField field;
+  field.gap = kLabelGap * scale;
+  const Rect& view = basis.view;
+  field.bounds = Rect::MinMax(view.xMin() + field.gap, view.yMin() + field.gap, view.xMax() - field.gap, view.yMax() - field.gap);
+  field.picture = basis.picture;
+  field.clearance = kClearance * scale;
+  field.stackStep = kStackStep * scale;
+  field.searchStep = kPillHeight * kStepShare * scale;
+  field.reach = Vector2{kReachSideways, kReachUpDown} * scale;
+  const LabelArrangement arrangement = ArrangeLabels(boxes, field);
 
-  for (std::size_t n = 0; n < order.size(); ++n) {
-    const Label& label = labels_[basis.shown[order[n]]];
+  for (std::size_t n = 0; n < basis.shown.size(); ++n) {
+    const Label& label = labels_[basis.shown[n]];
     engine::GameObject* object = label.object.Get();
     if (object == nullptr) continue;
+    const PlacedLabel& placed = arrangement.labels[n];
     engine::Transform& placedAt = object->transform();
-    placedAt.SetLocalPosition({centres[n].x, centres[n].y, kLabelDepth});
+    placedAt.SetLocalPosition({placed.centre.x, placed.centre.y, kLabelDepth});
     placedAt.SetLocalScale({scale, scale, 1.0f});
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&placedAt)) rect->SetSizeDelta(sizes[n]);
     const Vector2 size = boxes[n].size;
-    PlaceLeader(label, {centres[n].x - size.x * 0.5f, centres[n].y - size.y * 0.5f, size.x, size.y}, scale);
+    PlaceLeader(label, {placed.centre.x - size.x * 0.5f, placed.centre.y - size.y * 0.5f, size.x, size.y},
+                placed.leaderStart, scale);
   }
 }
 
-void LabelLayout::PlaceLeader(const Label& label, Rect placed, float scale) const {
+void LabelLayout::PlaceLeader(const Label& label, Rect placed, std::optional<Vector2> start, float scale) const {
   engine::GameObject* leader = label.leader.Get();
-  if (leader == nullptr) return;
-  const Vector2 end = NearestPointOf(placed, label.point);
-  const bool onPoint = (end - label.point).Magnitude() <= kOnPointSlack * scale;
-  leader->SetActive(!onPoint);
   engine::GameObject* dot = label.dot.Get();
+  const bool onPoint = !start.has_value();
+  if (leader != nullptr) leader->SetActive(!onPoint);
   if (dot != nullptr) dot->SetActive(!onPoint);
-  if (onPoint) return;
+  if (onPoint || leader == nullptr) return;
   // In the label's own units: its centre is the origin, one unit is one canvas unit.
   const Vector2 centre = placed.center();
   const Vector2 from = (label.point - centre) / scale;
-  const Vector2 to = (end - centre) / scale;
+  const Vector2 to = (*start - centre) / scale;
   if (dot != nullptr) dot->transform().SetLocalPosition({from.x, from.y, 0.0f});
   const Vector2 along = to - from;
   engine::Transform& line = leader->transform();

@@ -8,21 +8,25 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/world/SpriteRenderer.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace quorvex {
 
 // Lays out the shown labels of one view of the picture (it sits on the view's
-// root, whose local units the labels' points are in). Each label is a pill
-// sized to its name and kept at the interface's size on the screen; it sits on
-// its point when there is room there, else at the nearest free place inside
-// the part of the picture's area that shows, with a short leader line back to
-// its point. Labels never overlap one another and avoid covering the others'
-// points. Late in every frame it checks what the layout depends on (which
-// labels show, their names, the camera, the zoom and pan, the screen, the
-// area) and lays the labels out again only when something changed.
+// root, whose local units the labels' points are in) as an anatomy atlas does
+// (`ArrangeLabels`). Each label is a pill sized to its name and kept at the
+// interface's size on the screen, inside the part of the picture's area that
+// shows. When every pill fits on its point they stay there; otherwise they
+// stand in columns beside the picture (or rows above and below it), each
+// joined to its point by a thin leader line ending in a small dot, no two
+// leaders crossing. Late in every frame it checks what the layout depends on
+// (which labels show, their names, the camera, the zoom and pan, the screen,
+// the area, the picture) and lays the labels out again only when something
+// changed.
 class LabelLayout : public engine::Component {
   ENGINE_COMPONENT(LabelLayout)
 
@@ -31,6 +35,10 @@ class LabelLayout : public engine::Component {
   static constexpr float kPillHeight = 32.0f;
   static constexpr float kLabelGap = 6.0f;
   static constexpr float kLeaderWidth = 2.0f;
+  // Room a column keeps from the picture and every pill from the points it does not name.
+  static constexpr float kClearance = 12.0f;
+  // The grid of places along a column or a row.
+  static constexpr float kStackStep = 2.0f;
   // How far a label may move from its point, sideways and up or down.
   static constexpr float kReachSideways = 360.0f;
   static constexpr float kReachUpDown = 200.0f;
@@ -44,9 +52,11 @@ class LabelLayout : public engine::Component {
 
   void LateUpdate() override;
 
-  // Set by the scene: the interface's canvas, and the picture's area on it.
+  // Set by the scene: the interface's canvas, the picture's area on it, and
+  // the picture the labels name, which columns keep clear of where there is room.
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::RectTransform> area;
+  engine::Ref<engine::SpriteRenderer> picture;
 
  private:
   struct Label {
@@ -62,14 +72,17 @@ class LabelLayout : public engine::Component {
     std::vector<std::string> names;
     float scale = 0.0f;
     engine::Rect view;
+    std::optional<engine::Rect> picture;
     bool operator==(const Basis&) const = default;
   };
 
   Basis CurrentBasis(float unit) const;
   // The part of the picture's area that shows, in the root's local units.
   engine::Rect VisibleArea() const;
+  // The picture's extent, in the root's local units.
+  std::optional<engine::Rect> PictureExtent() const;
   void Arrange(const Basis& basis);
-  void PlaceLeader(const Label& label, engine::Rect placed, float scale) const;
+  void PlaceLeader(const Label& label, engine::Rect placed, std::optional<engine::Vector2> start, float scale) const;
 
   std::vector<Label> labels_;
   Basis laidOut_;
