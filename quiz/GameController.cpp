@@ -117,7 +117,8 @@ void GameController::Start() {
 void GameController::ChooseBodyPicture() {
   if (!PictureFollowsThePlayer(gameID)) return;
   const bool boy = engine::Prefs::Get().GetInt(MyConstants::PP_FEMALE_ON) != 1;
-  if (boy && !frontImageSpriteBoy.empty()) {
+  boyFront = boy && !frontImageSpriteBoy.empty();
+  if (boyFront) {
     ShowPicture(frontImageSpriteBoy, "boy front");
     if (gameID == CIRCULATORY_SYSTEM) {
       PlaceAt(baseImage.Get(), kCirculatoryBoyPosition);

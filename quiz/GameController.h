@@ -188,6 +188,8 @@ class GameController : public engine::Component {
   engine::Ref<engine::GameObject> effectHint;
   // The to-find panel's slide away while it runs: a new name stops it.
   engine::TweenHandle hideToFind;
+  // The set-up showed the boy's front picture, which the front view keeps.
+  bool boyFront = false;
   // Content problems already logged.
   std::set<std::string> reported;
 
