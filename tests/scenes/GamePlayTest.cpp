@@ -140,6 +140,10 @@ TEST_F(Play, TheSecondMissTurnsThePictureToTheTargetsSideCentresAndHintsIt) {
   runtime.StepSeconds(0.5f);
   const Vector2 moved = GameObject::Find("ScrollPanel")->transform().position().XY() - panelBefore;
   EXPECT_LT(moved.y * anchor.y, 0.0f) << "the picture moves against the anchor's offset";
+  runtime.StepSeconds(0.7f);  // the glide has ended
+  const Vector2 anchorNow = GameObject::Find(anchorName)->transform().position().XY();
+  EXPECT_NEAR(hint->transform().position().x, anchorNow.x, 1e-4f);
+  EXPECT_NEAR(hint->transform().position().y, anchorNow.y, 1e-4f) << "the hint stays on its target as the view glides";
 
   TapBlinkingTarget(target);
   EXPECT_FALSE(hint->activeSelf()) << "hidden once the target is tapped";
