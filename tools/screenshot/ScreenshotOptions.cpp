@@ -20,6 +20,18 @@ int ParseCount(const std::string& text, int minimum, int maximum, const std::str
   return value;
 }
 
+// The words of a comma-separated list, empty ones included.
+std::vector<std::string> SplitList(const std::string& value) {
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  while (start <= value.size()) {
+    const std::size_t comma = std::min(value.find(',', start), value.size());
+    words.push_back(value.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return words;
+}
+
 }  // namespace
 
 ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments) {
@@ -40,10 +52,7 @@ ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& argumen
     } else if (name == "--content") {
       options.contentDir = value;
     } else if (name == "--pose") {
-      std::size_t start = 0;
-      while (start <= value.size()) {
-        const std::size_t comma = std::min(value.find(',', start), value.size());
-        const std::string word = value.substr(start, comma - start);
+      for (const std::string& word : SplitList(value)) {
         if (word == "boy") {
           options.boy = true;
         } else if (word == "study") {
@@ -55,7 +64,13 @@ ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& argumen
         } else {
           throw std::invalid_argument("--pose takes boy, study, labels and back, not \"" + word + "\"");
         }
-        start = comma + 1;
+      }
+    } else if (name == "--language") {
+      options.language = value;
+    } else if (name == "--press") {
+      for (const std::string& path : SplitList(value)) {
+        if (path.empty()) throw std::invalid_argument("--press takes object paths separated by commas");
+        options.presses.push_back(path);
       }
     } else if (name == "--out") {
       options.output = value;

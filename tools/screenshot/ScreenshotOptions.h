@@ -24,13 +24,20 @@ struct ScreenshotOptions {
   bool study = false;
   bool labels = false;
   bool back = false;
+  // The interface language to show (--language German); empty: the stored one.
+  std::string language;
+  // Controls pressed one after the other once the scene is shown (--press
+  // Canvas/TopBar/SettingsButton,...): paths of objects, the first name an
+  // active root object's, each taking a click.
+  std::vector<std::string> presses;
 };
 
-// Reads "--scene NAME --frames N --size WxH --content DIR --pose LIST --out FILE.png"; --out is
+// Reads "--scene NAME --frames N --size WxH --content DIR --pose LIST --language NAME --press PATHS
+// --out FILE.png"; --out is
 // required. Throws std::invalid_argument with what is wrong.
 ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kScreenshotUsage =
-    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR] [--pose boy,study,labels,back]";
+    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR] [--pose boy,study,labels,back] [--language NAME] [--press PATH,PATH...]";
 
 }  // namespace quorvex::screenshot

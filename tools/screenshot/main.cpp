@@ -6,7 +6,9 @@
 #include "app/GameStart.h"
 #include "catalogue/MyConstants.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/Localization.h"
 #include "engine/services/Prefs.h"
+#include "engine/ui/EventHandlers.h"
 #include "quiz/GameController.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
@@ -24,6 +26,31 @@
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Frames between two presses, so that what the first one opened has settled.
+constexpr int kFramesPerPress = 30;
+
+// The object at `path` ("Root/Child/Grandchild"), the root an active object.
+engine::GameObject& FindPath(const std::string& path) {
+  const std::size_t slash = path.find('/');
+  engine::GameObject* object = engine::GameObject::Find(path.substr(0, slash));
+  if (object != nullptr && slash != std::string::npos) object = object->FindChild(path.substr(slash + 1));
+  if (object == nullptr) throw std::invalid_argument("--press: no object at \"" + path + "\"");
+  return *object;
+}
+
+// A left click on the object, as the event system hands it to the first click handler on it.
+void Press(const std::string& path) {
+  engine::GameObject& object = FindPath(path);
+  for (const auto& component : object.components()) {
+    auto* handler = dynamic_cast<engine::IPointerClickHandler*>(component.get());
+    if (handler == nullptr || !component->enabled()) continue;
+    engine::PointerEventData click;
+    click.eligibleForClick = true;
+    handler->OnPointerClick(click);
+    return;
+  }
+  throw std::invalid_argument("--press: \"" + path + "\" takes no click");
+}
 
 // Shows a game scene as the learner would set it up: study mode, every label
 // on, the back view. Labels and the turn are set on the scene's objects
@@ -73,8 +100,15 @@ void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
   const std::string scene = options.scene.empty() ? quorvex::kFirstSceneName : options.scene;
   if (!runtime.scenes().IsRegistered(scene)) throw std::invalid_argument("no scene named \"" + scene + "\"");
   if (options.boy) engine::Prefs::Get().SetInt(quorvex::MyConstants::PP_FEMALE_ON, 0);
+  if (!options.language.empty() && !engine::Localization::Get().SetLanguage(options.language)) {
+    throw std::invalid_argument("no language named \"" + options.language + "\"");
+  }
   runtime.scenes().LoadScene(scene);
   backend.RunFrame(kFrameSeconds);
+  for (const std::string& path : options.presses) {
+    Press(path);
+    for (int frame = 0; frame < kFramesPerPress; ++frame) backend.RunFrame(kFrameSeconds);
+  }
   if (auto* game = engine::GameObject::FindObjectOfType<quorvex::GameController>()) PoseGameScene(*game, options);
   for (int frame = 0; frame < options.frames; ++frame) backend.RunFrame(kFrameSeconds);
   quorvex::screenshot::WritePng(backend.Capture(), options.output);
