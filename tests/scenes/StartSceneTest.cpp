@@ -188,7 +188,7 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
     engine::WritePng(topic.contentDir() / "avatars" / (std::string(name) + ".png"), 4, 4, {200, 150, 120, 255});
   }
   Open();
-  GameObject& choice = *Find("PlayersPanel/Panel/Avatars");
+  GameObject& choice = *Find("PlayersPanel/Panel/Body/Profile/Avatars");
   std::vector<std::string> offered;
   for (std::size_t i = 0; i < choice.childCount(); ++i) offered.push_back(choice.GetChild(i).name);
   EXPECT_EQ(offered, (std::vector<std::string>{"Avatar_1_1", "Avatar_1_2", "Avatar_2_2"}));
@@ -196,9 +196,9 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
 
   Click("TopBar/PlayerChip");
   ASSERT_TRUE(Find("PlayersPanel")->activeSelf());
-  Click("PlayersPanel/Panel/Avatars/Avatar_2_2");
+  Click("PlayersPanel/Panel/Body/Profile/Avatars/Avatar_2_2");
   EXPECT_EQ(Players().editPlayerAvatar->sprite->name, "Avatar_2_2");
-  Click("PlayersPanel/Panel/Editor/SaveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/SaveButton");
   EXPECT_EQ(Players().GetPlayerWithID(engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID))->avatar,
             "Avatar_2_2");
   EXPECT_EQ(Find("TopBar/PlayerChip/Face/Mask/Avatar")->GetComponent<engine::Image>()->sprite->name, "Avatar_2_2");
@@ -207,7 +207,7 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
 TEST_F(StartScene, PlayersAreAddedNamedChosenAndReadBackAtTheNextStart) {
   Open();
   Click("TopBar/PlayerChip");
-  const std::string list = "PlayersPanel/Panel/PlayersList";
+  const std::string list = "PlayersPanel/Panel/Body/Players/PlayersList";
   ASSERT_EQ(Find(list)->childCount(), 2u) << "the default player and the add tile";
   const int first = engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID);
 
@@ -217,7 +217,7 @@ TEST_F(StartScene, PlayersAreAddedNamedChosenAndReadBackAtTheNextStart) {
   EXPECT_TRUE(Players().editPlayerName->isFocused()) << "ready for the new name";
   script->Type("Ada");
   test->Step(2);
-  Click("PlayersPanel/Panel/Editor/SaveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/SaveButton");
   EXPECT_EQ(Players().playerData.allPlayers.size(), 2u);
   EXPECT_EQ(TextOf("TopBar/PlayerChip/Face/Name"), "Ada");
   // The menu's entries show the new current player from the next physics step on.
@@ -245,11 +245,11 @@ TEST_F(StartScene, PlayersAreAddedNamedChosenAndReadBackAtTheNextStart) {
 TEST_F(StartScene, RemovingAPlayerAsksFirst) {
   Open();
   Click("TopBar/PlayerChip");
-  Click(Find("PlayersPanel/Panel/PlayersList")->GetChild(1));
-  Click("PlayersPanel/Panel/Editor/SaveButton");
+  Click(Find("PlayersPanel/Panel/Body/Players/PlayersList")->GetChild(1));
+  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/SaveButton");
   ASSERT_EQ(Players().playerData.allPlayers.size(), 2u);
 
-  Click("PlayersPanel/Panel/Editor/RemoveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/RemoveButton");
   GameObject* window = Find(StartSceneBuilder::kModalWindowName);
   ASSERT_TRUE(window->activeSelf());
   EXPECT_EQ(TextOf(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Title"), "Remove this player?");
@@ -257,7 +257,7 @@ TEST_F(StartScene, RemovingAPlayerAsksFirst) {
   EXPECT_FALSE(window->activeSelf());
   EXPECT_EQ(Players().playerData.allPlayers.size(), 2u);
 
-  Click("PlayersPanel/Panel/Editor/RemoveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/RemoveButton");
   Click(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Buttons/Button1");
   EXPECT_EQ(Players().playerData.allPlayers.size(), 1u);
   EXPECT_EQ(Players().editPlayerName->text(), "Player") << "the editor shows the player now current";
@@ -269,8 +269,8 @@ TEST_F(StartScene, PickingALanguageRowReadsEveryShownTextAgain) {
   EXPECT_EQ(TextOf("TopBar/Subtitle"), "Choose a topic");
   Click("TopBar/SettingsButton");
   ASSERT_TRUE(Find("SettingsPanel")->activeSelf());
-  EXPECT_EQ(TextOf("SettingsPanel/Panel/LanguageButton/Face/LanguageText"), "English");
-  Click("SettingsPanel/Panel/LanguageButton");
+  EXPECT_EQ(TextOf("SettingsPanel/Panel/Body/More/LanguageButton/Face/LanguageText"), "English");
+  Click("SettingsPanel/Panel/Body/More/LanguageButton");
   ASSERT_TRUE(Find("LanguagePanel")->activeSelf());
   Click("LanguagePanel/Panel/Rows/German");
 
@@ -280,7 +280,7 @@ TEST_F(StartScene, PickingALanguageRowReadsEveryShownTextAgain) {
   EXPECT_EQ(TextOf("SettingsPanel/Panel/Heading"), "Einstellungen");
   Click("LanguagePanel/Panel/LanguageBack");
   EXPECT_FALSE(Find("LanguagePanel")->activeSelf());
-  EXPECT_EQ(TextOf("SettingsPanel/Panel/LanguageButton/Face/LanguageText"), "Deutsch");
+  EXPECT_EQ(TextOf("SettingsPanel/Panel/Body/More/LanguageButton/Face/LanguageText"), "Deutsch");
   Click("SettingsPanel/Panel/SettingsBack");
   Click("TopBar/PlayerChip");
   EXPECT_EQ(TextOf("PlayersPanel/Panel/Heading"), "Spieler") << "a panel shown later shows the new language";

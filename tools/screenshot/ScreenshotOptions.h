@@ -28,7 +28,7 @@ struct ScreenshotOptions {
   std::string language;
   // Controls pressed one after the other once the scene is shown (--press
   // Canvas/TopBar/SettingsButton,...): paths of objects, the first name an
-  // active root object's, each taking a click.
+  // active root object's, each taking a click; `frames` counts from the last.
   std::vector<std::string> presses;
 };
 

@@ -105,9 +105,12 @@ void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
   }
   runtime.scenes().LoadScene(scene);
   backend.RunFrame(kFrameSeconds);
-  for (const std::string& path : options.presses) {
-    Press(path);
-    for (int frame = 0; frame < kFramesPerPress; ++frame) backend.RunFrame(kFrameSeconds);
+  for (std::size_t i = 0; i < options.presses.size(); ++i) {
+    // The frames asked for follow the last press (a panel sliding in, a scene change under way).
+    if (i > 0) {
+      for (int frame = 0; frame < kFramesPerPress; ++frame) backend.RunFrame(kFrameSeconds);
+    }
+    Press(options.presses[i]);
   }
   if (auto* game = engine::GameObject::FindObjectOfType<quorvex::GameController>()) PoseGameScene(*game, options);
   for (int frame = 0; frame < options.frames; ++frame) backend.RunFrame(kFrameSeconds);
