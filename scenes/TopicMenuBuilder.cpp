@@ -8,13 +8,14 @@
 #include "layout/HideInPlenvik.h"
 #include "layout/InertialScrollRect.h"
 #include "layout/ScrollToTop.h"
+#include "scenes/GenderSwitchKnob.h"
 #include "scenes/GeneratedSprites.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/StartSceneAssets.h"
 #include "scenes/kit/InterfaceSprites.h"
 #include "scenes/kit/KitMetrics.h"
-#include "scenes/kit/PictureSwitchKnob.h"
 #include "shell/GenderController.h"
+#include "shell/GenderImageController.h"
 #include "shell/LevelSelector_ItemViewPresenter.h"
 
 namespace quorvex {
@@ -70,8 +71,8 @@ constexpr const char* kSubtitleTerm = "Choose a topic";
 constexpr const char* kComingSoonTerm = "Coming soon";
 constexpr const char* kGameName = "Quorvex";
 
-// The girl/boy switch: its controller shows the chosen side's figure on the
-// knob, and the knob goes to that side in that side's colour.
+// The girl/boy switch: its controller shows the chosen figure on the knob,
+// and the knob goes to that figure's side in its colour.
 void BuildGenderSwitch(GameObject& bar, float right) {
   engine::Button& button = InterfaceFactory::IconButtonObject(
       "GenderSwitch", bar, {kTopRight, kTopRight, kTopRight, {right, -kBarButtonTop}, kGenderSwitchSize}, "",
@@ -99,14 +100,12 @@ void BuildGenderSwitch(GameObject& bar, float right) {
   MenuWidgets::Bind(button, [control = engine::Ref<GenderController>(genderSwitch)] {
     if (control) control->ChangeGender();
   });
-  auto& follower = object.AddComponent<PictureSwitchKnob>();
+  auto& follower = object.AddComponent<GenderSwitchKnob>();
   follower.knob = static_cast<engine::RectTransform&>(knob.gameObject().transform());
-  follower.picture = figure;
-  follower.leftSprite = girl;
-  follower.leftX = -travel;
-  follower.rightX = travel;
-  follower.leftColour = Palette::kGirl;
-  follower.rightColour = Palette::kBoy;
+  follower.girlX = -travel;
+  follower.boyX = travel;
+  follower.girlColour = Palette::kGirl;
+  follower.boyColour = Palette::kBoy;
 }
 
 void BuildTopBar(GameObject& canvas, const std::shared_ptr<engine::Sprite>& defaultAvatar, TopicMenuObjects& made) {
@@ -201,6 +200,16 @@ void BuildEntry(GameObject& grid, GAME_IDs gameID, const StartSceneAssets& asset
       TypeScale::kLabel, Palette::kText);
   BuildProgress(face, entry);
 
+  // A topic with a girl's and a boy's pictures shows which ones it opens, as the switch stands.
+  if (MyConstants::GameSceneNames(gameID).size() > 1) {
+    engine::Image& variant = MenuWidgets::Badge(
+        "Variant", face,
+        {kTopLeft, kTopLeft, kTopLeft, {2.0f * kCardInset, -2.0f * kCardInset}, {kBadgeSize, kBadgeSize}},
+        Palette::kNeutralText, "girl");
+    auto& follower = variant.gameObject().FindChild("Icon")->AddComponent<GenderImageController>();
+    follower.female = InterfaceSprites::Get().Icon("girl");
+    follower.male = InterfaceSprites::Get().Icon("boy");
+  }
   engine::Image& complete = MenuWidgets::Badge(
       "Complete", face,
       {kTopRight, kTopRight, kTopRight, {-2.0f * kCardInset, -2.0f * kCardInset}, {kBadgeSize, kBadgeSize}},

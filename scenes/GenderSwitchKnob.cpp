@@ -1,25 +1,27 @@
-#include "scenes/kit/PictureSwitchKnob.h"
+#include "scenes/GenderSwitchKnob.h"
 
+#include "catalogue/MyConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/services/Prefs.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 
 namespace quorvex {
 
-float PictureSwitchKnob::Target() const {
-  const engine::Image* image = picture.Get();
-  return image != nullptr && image->sprite != nullptr && image->sprite == leftSprite ? 0.0f : 1.0f;
+float GenderSwitchKnob::Target() {
+  return engine::Prefs::Get().GetInt(MyConstants::PP_FEMALE_ON) == 1 ? 0.0f : 1.0f;
 }
 
-void PictureSwitchKnob::Start() {
+void GenderSwitchKnob::Start() {
   progress_ = Target();
   Place();
 }
 
-void PictureSwitchKnob::LateUpdate() {
+void GenderSwitchKnob::LateUpdate() {
   const float target = Target();
   if (progress_ == target) return;
   const float step = seconds > 0.0f ? engine::Time::Get().unscaledDeltaTime() / seconds : 1.0f;
@@ -27,13 +29,13 @@ void PictureSwitchKnob::LateUpdate() {
   Place();
 }
 
-void PictureSwitchKnob::Place() {
+void GenderSwitchKnob::Place() {
   engine::RectTransform* rect = knob.Get();
   if (rect == nullptr) return;
   const float eased = engine::EaseValue(engine::Ease::InOutQuad, progress_);
-  rect->SetAnchoredPosition({engine::Mathf::Lerp(leftX, rightX, eased), rect->anchoredPosition().y});
+  rect->SetAnchoredPosition({engine::Mathf::Lerp(girlX, boyX, eased), rect->anchoredPosition().y});
   if (auto* image = rect->gameObject().GetComponent<engine::Image>()) {
-    image->color = leftColour + (rightColour - leftColour) * eased;
+    image->color = girlColour + (boyColour - girlColour) * eased;
   }
 }
 
