@@ -102,8 +102,8 @@ void BuildGenderSwitch(GameObject& bar, float right) {
   });
   auto& follower = object.AddComponent<GenderSwitchKnob>();
   follower.knob = static_cast<engine::RectTransform&>(knob.gameObject().transform());
-  follower.girlX = -travel;
-  follower.boyX = travel;
+  follower.offX = -travel;
+  follower.onX = travel;
   follower.girlColour = Palette::kGirl;
   follower.boyColour = Palette::kBoy;
 }
