@@ -194,10 +194,12 @@ GameObject& MenuWidgets::Overlay(const std::string& name, GameObject& parent, Ve
 
 MenuWidgets::Halves MenuWidgets::SplitBody(GameObject& panel, float top, float portraitShare) {
   const float side = KitMetrics::kSafeMargin - kHalfInset;
-  GameObject& body = InterfaceFactory::Rect(
-      "Body", panel,
-      {{0.0f, 0.0f}, {1.0f, 1.0f}, anchor::kCentre, {0.0f, (KitMetrics::kSafeMargin - top) * 0.5f},
-       {-2.0f * side, -top - KitMetrics::kSafeMargin}});
+  GameObject& body = InterfaceFactory::Rect("Body", panel,
+                                            {{0.0f, 0.0f},
+                                             {1.0f, 1.0f},
+                                             anchor::kCentre,
+                                             {0.0f, (KitMetrics::kSafeMargin - top) * 0.5f},
+                                             {-2.0f * side, -top - KitMetrics::kSafeMargin}});
   Halves halves;
   halves.first = &InterfaceFactory::Rect("First", body, Placement::Fill());
   halves.second = &InterfaceFactory::Rect("Second", body, Placement::Fill());

@@ -100,8 +100,8 @@ class MenuWidgets {
   // `landscapeSize` or `portraitSize` by the screen's shape, narrowed to the
   // screen less its safe margins (PanelFit). Its root is the panel's parent;
   // the scene hides it until it is wanted (HideOnPlay).
-  static engine::GameObject& Overlay(const std::string& name, engine::GameObject& parent,
-                                     engine::Vector2 landscapeSize, engine::Vector2 portraitSize);
+  static engine::GameObject& Overlay(const std::string& name, engine::GameObject& parent, engine::Vector2 landscapeSize,
+                                     engine::Vector2 portraitSize);
   static engine::GameObject& Overlay(const std::string& name, engine::GameObject& parent, engine::Vector2 size);
   // The part of a panel below `top`, in two halves that the screen's shape
   // places (SplitPanelViewPresenter): side by side on a landscape screen, on a

@@ -48,7 +48,8 @@ constexpr float AvatarsHeight(float rowWidth) {
   const float avatar = (rowWidth - (kAvatarsPerRow - 1) * kAvatarSpacing) / kAvatarsPerRow;
   return 3.0f * avatar + 2.0f * kAvatarSpacing;
 }
-constexpr float kWidestAvatar = (kPortraitWidth - 2.0f * kInset - (kAvatarsPerRow - 1) * kAvatarSpacing) / kAvatarsPerRow;
+constexpr float kWidestAvatar =
+    (kPortraitWidth - 2.0f * kInset - (kAvatarsPerRow - 1) * kAvatarSpacing) / kAvatarsPerRow;
 constexpr float kProfileHeight = kAvatarsTop + AvatarsHeight(kPortraitWidth - 2.0f * kInset);
 constexpr float kProfileHeightSideBySide = kAvatarsTop + AvatarsHeight(kLandscapeWidth * 0.5f - 1.5f * kInset);
 constexpr std::int32_t kEntriesPerRow = 2;
@@ -112,15 +113,15 @@ GameObject& BuildEntryTemplate(GameObject& holder, engine::ToggleGroup& group, P
   engine::Toggle& toggle = entry.AddComponent<engine::Toggle>();
   toggle.graphic = selected;
   toggle.SetGroup(&group);
-  toggle.onValueChanged.AddPersistentListener(
-      [manager = Ref<PlayerManager>(players), self = Ref<GameObject>(entry), top = Ref<ScrollToTop>(menuTop)](bool isOn) {
-        if (!manager || !self) return;
-        const int before = CurrentPlayerId();
-        manager->PlayerSelected(*self);
-        if (!isOn) return;
-        manager->EditPlayer();
-        if (top && CurrentPlayerId() != before) top->Adjust();
-      });
+  toggle.onValueChanged.AddPersistentListener([manager = Ref<PlayerManager>(players), self = Ref<GameObject>(entry),
+                                               top = Ref<ScrollToTop>(menuTop)](bool isOn) {
+    if (!manager || !self) return;
+    const int before = CurrentPlayerId();
+    manager->PlayerSelected(*self);
+    if (!isOn) return;
+    manager->EditPlayer();
+    if (top && CurrentPlayerId() != before) top->Adjust();
+  });
   entry.AddComponent<ClickPop>();
   return entry;
 }
@@ -144,10 +145,9 @@ GameObject& BuildAddTemplate(GameObject& holder, PlayerManager& players, ScrollT
 void BuildEditor(GameObject& half, PlayerManager& players, Modal_WindowViewPresenter& window,
                  const std::shared_ptr<engine::Sprite>& avatar) {
   GameObject& editor = InterfaceFactory::Rect("Editor", half, MenuWidgets::Row(0.0f, kEditAvatarSize));
-  engine::Image& edited =
-      AvatarFrame("EditAvatar BG", editor,
-                  {anchor::kLeft, anchor::kLeft, anchor::kLeft, {}, {kEditAvatarSize, kEditAvatarSize}},
-                  6.0f, avatar, Palette::kProgressTrack);
+  engine::Image& edited = AvatarFrame(
+      "EditAvatar BG", editor, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {}, {kEditAvatarSize, kEditAvatarSize}},
+      6.0f, avatar, Palette::kProgressTrack);
   edited.gameObject().name = "EditAvatar";
   edited.gameObject().AddComponent<AvatarSelected>();
   players.editPlayerAvatar = edited;
@@ -205,8 +205,8 @@ GameObject& BuildAvatarChoice(GameObject& half, const std::vector<std::shared_pt
   const Vector2 cell{kWidestAvatar, kWidestAvatar};
   const Ref<AvatarSelected> target(players.editPlayerAvatar->GetComponent<AvatarSelected>());
   for (const auto& avatar : avatars) {
-    engine::Image& picture = InterfaceFactory::Rect(avatar->name, choice, Placement::At(kTopLeft, {}, cell))
-                                 .AddComponent<engine::Image>();
+    engine::Image& picture =
+        InterfaceFactory::Rect(avatar->name, choice, Placement::At(kTopLeft, {}, cell)).AddComponent<engine::Image>();
     picture.sprite = avatar;
     picture.preserveAspect = true;
     engine::Button& button = picture.gameObject().AddComponent<engine::Button>();

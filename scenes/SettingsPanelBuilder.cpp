@@ -116,7 +116,8 @@ GameObject& LanguageLabels(GameObject& parent) {
 
 Language_PanelViewPresenter& BuildLanguagePanel(GameObject& canvas) {
   const auto& languages = engine::Localization::Get().languages();
-  const float rowsHeight = static_cast<float>(languages.size()) * kLanguageRowStep - (kLanguageRowStep - kLanguageRowHeight);
+  const float rowsHeight =
+      static_cast<float>(languages.size()) * kLanguageRowStep - (kLanguageRowStep - kLanguageRowHeight);
   GameObject& panel = MenuWidgets::Overlay(SettingsPanelBuilder::kLanguageName, canvas,
                                            {kLanguageWidth, kFirstRowTop + std::max(rowsHeight, 0.0f) + kInset});
   auto& presenter = Root(panel).AddComponent<Language_PanelViewPresenter>();
@@ -175,8 +176,7 @@ GameObject& BuildReviewPanel(GameObject& canvas, Settings_PanelViewPresenter& se
   holder.AddComponent<HideInPlenvik>();
   GameObject& panel = MenuWidgets::Overlay(SettingsPanelBuilder::kReviewName, holder, kReviewSize);
   GameObject& root = Root(panel);
-  MenuWidgets::Badge("Star", panel, {kTop, kTop, kTop, {0.0f, -28.0f}, {kStarSize, kStarSize}}, Palette::kHint,
-                     "star");
+  MenuWidgets::Badge("Star", panel, {kTop, kTop, kTop, {0.0f, -28.0f}, {kStarSize, kStarSize}}, Palette::kHint, "star");
   MenuWidgets::TermHeading("Heading", panel, PanelRow(128.0f, 44.0f), kReviewTitleTerm);
   MenuWidgets::TermText("Message", panel, PanelRow(180.0f, 84.0f), kReviewMessageTerm, TypeScale::kBody,
                         Palette::kSubtleText);
@@ -277,7 +277,8 @@ SettingsObjects SettingsPanelBuilder::Build(GameObject& canvas, Modal_WindowView
   settings.emailButton = action("EmailButton", kContactTerm, ButtonStyle::Neutral(), "mail");
   settings.reviewButton = action("ReviewButton", kRateTerm, ButtonStyle::Neutral(), "star");
   settings.otherAppsButton = action("OtherAppsButton", kOtherAppsTerm, ButtonStyle::Neutral(), "apps");
-  settings.exitButton = action("ExitButton", kQuitTerm, {Palette::kNeutral, Palette::kNeutralBand, Palette::kMiss}, "close");
+  settings.exitButton =
+      action("ExitButton", kQuitTerm, {Palette::kNeutral, Palette::kNeutralBand, Palette::kMiss}, "close");
   // The partner edition is not sold through the store: no rating, no store links to the other apps.
   settings.reviewButton->gameObject().AddComponent<HideInPlenvik>();
   settings.otherAppsButton->gameObject().AddComponent<HideInPlenvik>();
@@ -293,7 +294,8 @@ SettingsObjects SettingsPanelBuilder::Build(GameObject& canvas, Modal_WindowView
   settings.otherAppsPanel = BuildOtherAppsPanel(canvas, settings);
   GameObject& review = BuildReviewPanel(canvas, settings);
   settings.reviewPanel = review;
-  return {&settings, &review,
+  return {&settings,
+          &review,
           {&root, &settings.language_PanelViewPresenter->gameObject(), settings.otherAppsPanel.Get(), &review}};
 }
 

@@ -55,7 +55,7 @@ void WarnMissing(const std::string& what, const std::vector<std::string>& names)
 }  // namespace
 
 std::optional<engine::Color> StartSceneAssets::ReadTopicAccent(const std::filesystem::path& contentDir,
-                                                             GAME_IDs gameID) {
+                                                               GAME_IDs gameID) {
   const std::string folder = std::string(kTopicsFolder) + "/" + MyConstants::ResourceFileName(gameID);
   std::ifstream in(contentDir / folder / TopicContent::kFileName, std::ios::binary);
   if (!in) return std::nullopt;
@@ -101,7 +101,8 @@ std::shared_ptr<StartSceneAssets> StartSceneAssets::Load(const std::filesystem::
   for (int id = 0; id < kGameIdCount; ++id) {
     const auto gameID = static_cast<GAME_IDs>(id);
     assets->accents_[static_cast<std::size_t>(id)] = ReadTopicAccent(contentDir, gameID);
-    if (!assets->Decode(contentDir, TopicIconPath(gameID))) missingIcons.push_back(MyConstants::ResourceFileName(gameID));
+    if (!assets->Decode(contentDir, TopicIconPath(gameID)))
+      missingIcons.push_back(MyConstants::ResourceFileName(gameID));
     progress();
   }
   for (const std::string& avatar : assets->avatarNames_) {

@@ -82,7 +82,8 @@ void BuildGenderSwitch(GameObject& bar, float right) {
   GameObject& face = MenuWidgets::ButtonFace(button);
   const std::shared_ptr<engine::Sprite> girl = InterfaceSprites::Get().Icon("girl");
   const std::shared_ptr<engine::Sprite> boy = InterfaceSprites::Get().Icon("boy");
-  const float travel = (kGenderSwitchSize.x - kGenderKnobSize) * 0.5f - (kGenderSwitchSize.y - KitMetrics::kBandDepth - kGenderKnobSize) * 0.5f;
+  const float travel = (kGenderSwitchSize.x - kGenderKnobSize) * 0.5f -
+                       (kGenderSwitchSize.y - KitMetrics::kBandDepth - kGenderKnobSize) * 0.5f;
   const Vector2 glyph{kGenderGlyphSize, kGenderGlyphSize};
   InterfaceFactory::IconObject("Girl", face, Placement::At(anchor::kCentre, {-travel, 0.0f}, glyph), "girl",
                                Palette::kSubtleText);

@@ -24,8 +24,8 @@ void PanelFit::Fit() {
   auto* own = dynamic_cast<engine::RectTransform*>(&transform());
   if (target == nullptr || own == nullptr || !ScreenHasArea()) return;
   const engine::Screen& screen = engine::Screen::Get();
-  const bool portrait = ClassifyRoundedAspectRatio(RoundedAspectRatio(screen.width(), screen.height())) ==
-                        RoundedAspectClass::Portrait;
+  const bool portrait =
+      ClassifyRoundedAspectRatio(RoundedAspectRatio(screen.width(), screen.height())) == RoundedAspectClass::Portrait;
   const engine::Vector2 size = SizeFor(portrait, own->rect().size());
   if (target->sizeDelta() != size) target->SetSizeDelta(size);
 }

@@ -41,13 +41,17 @@ struct Shape {
 };
 // Phones and tablets in both orientations, a square window, and the shapes
 // at the borders of the classes (0.6, 0.995 rounding to 1.0, 1.4).
-constexpr Shape kShapes[] = {{1280, 720},  {720, 1280},  {1024, 1024}, {2400, 1080}, {1080, 2400}, {800, 1280},
-                             {1536, 2048}, {600, 1000},  {1990, 2000}, {1400, 1000}, {2048, 1536}, {1920, 1080},
-                             {1280, 720}};
+constexpr Shape kShapes[] = {{1280, 720},  {720, 1280},  {1024, 1024}, {2400, 1080}, {1080, 2400},
+                             {800, 1280},  {1536, 2048}, {600, 1000},  {1990, 2000}, {1400, 1000},
+                             {2048, 1536}, {1920, 1080}, {1280, 720}};
 
 // The panels' roots under the canvas, and where each panel is below its root.
-const char* const kPanels[] = {"PlayersPanel", "SettingsPanel", "LanguagePanel", "OtherAppsPanel",
-                               "ReviewPrompt/ReviewPanel", StartSceneBuilder::kModalWindowName};
+const char* const kPanels[] = {"PlayersPanel",
+                               "SettingsPanel",
+                               "LanguagePanel",
+                               "OtherAppsPanel",
+                               "ReviewPrompt/ReviewPanel",
+                               StartSceneBuilder::kModalWindowName};
 
 std::string Name(const Shape& shape) { return std::to_string(shape.width) + " x " + std::to_string(shape.height); }
 
@@ -110,7 +114,8 @@ class StartSceneLayout : public ::testing::Test {
     for (std::size_t i = 0; i < parts.size(); ++i) {
       const Rect a = engine::ScreenRectOf(*parts[i]);
       EXPECT_TRUE(engine::RectInside(a, area, kTolerance))
-          << where << ": " << parts[i]->name << " " << engine::DescribeRect(a) << " leaves " << engine::DescribeRect(area);
+          << where << ": " << parts[i]->name << " " << engine::DescribeRect(a) << " leaves "
+          << engine::DescribeRect(area);
       for (std::size_t j = i + 1; j < parts.size(); ++j) {
         const Rect b = engine::ScreenRectOf(*parts[j]);
         EXPECT_FALSE(engine::RectsOverlap(a, b, kTolerance))
@@ -129,7 +134,8 @@ class StartSceneLayout : public ::testing::Test {
     const Rect scroll = engine::ScreenRectOf(Part("TopicScroll"));
     EXPECT_TRUE(engine::RectInside(scroll, screen, kTolerance)) << engine::DescribeRect(scroll);
     for (GameObject* part : bar) {
-      EXPECT_FALSE(engine::RectsOverlap(engine::ScreenRectOf(*part), scroll, kTolerance)) << "the menu below " << part->name;
+      EXPECT_FALSE(engine::RectsOverlap(engine::ScreenRectOf(*part), scroll, kTolerance))
+          << "the menu below " << part->name;
     }
     GameObject& grid = Part(std::string("TopicScroll/Viewport/") + TopicMenuBuilder::kMenuContentName);
     std::vector<GameObject*> cards;

@@ -38,6 +38,7 @@ struct ScreenshotOptions {
 ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kScreenshotUsage =
-    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR] [--pose boy,study,labels,back] [--language NAME] [--press PATH,PATH...]";
+    "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR]\n"
+    "       [--pose boy,study,labels,back] [--language NAME] [--press PATH,PATH...]";
 
 }  // namespace quorvex::screenshot
