@@ -35,7 +35,9 @@ constexpr float kBodyTop = 84.0f;
 constexpr float kEditAvatarSize = 112.0f;
 constexpr float kFieldHeight = 56.0f;
 constexpr float kEditorButtonHeight = 52.0f;
-constexpr float kAvatarsTitleTop = kEditAvatarSize + kInset;
+constexpr float kEditorButtonsGap = 12.0f;
+constexpr float kEditorHeight = kEditAvatarSize + kEditorButtonsGap + kEditorButtonHeight;
+constexpr float kAvatarsTitleTop = kEditorHeight + kInset;
 constexpr float kAvatarsTitleHeight = 28.0f;
 constexpr float kAvatarsTop = kAvatarsTitleTop + kAvatarsTitleHeight + 8.0f;
 constexpr std::int32_t kAvatarsPerRow = 6;
@@ -140,36 +142,38 @@ GameObject& BuildAddTemplate(GameObject& holder, PlayerManager& players, ScrollT
   return add.gameObject();
 }
 
-// The editor at the top of the profile: the avatar at the left, the name
-// field and the save and remove buttons beside it, sharing the half's width.
+// The editor at the top of the profile: the avatar at the left with the name
+// field beside it, and below them the save and remove buttons.
 void BuildEditor(GameObject& half, PlayerManager& players, Modal_WindowViewPresenter& window,
                  const std::shared_ptr<engine::Sprite>& avatar) {
-  GameObject& editor = InterfaceFactory::Rect("Editor", half, MenuWidgets::Row(0.0f, kEditAvatarSize));
+  GameObject& editor = InterfaceFactory::Rect("Editor", half, MenuWidgets::Row(0.0f, kEditorHeight));
   engine::Image& edited = AvatarFrame(
-      "EditAvatar BG", editor, {anchor::kLeft, anchor::kLeft, anchor::kLeft, {}, {kEditAvatarSize, kEditAvatarSize}},
-      6.0f, avatar, Palette::kProgressTrack);
+      "EditAvatar BG", editor, {kTopLeft, kTopLeft, kTopLeft, {}, {kEditAvatarSize, kEditAvatarSize}}, 6.0f, avatar,
+      Palette::kProgressTrack);
   edited.gameObject().name = "EditAvatar";
   edited.gameObject().AddComponent<AvatarSelected>();
   players.editPlayerAvatar = edited;
 
+  // The name beside the avatar, in the middle of its height.
   const float left = kEditAvatarSize + kInset;
-  GameObject& side = InterfaceFactory::Rect(
-      "Fields", editor, {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {left * 0.5f, 0.0f}, {-left, 0.0f}});
   engine::InputField& name = MenuWidgets::TextField(
-      "NameField", side, {kTopLeft, anchor::kTopRight, kTop, {}, {0.0f, kFieldHeight}}, kNameTerm);
+      "NameField", editor,
+      {kTopLeft, anchor::kTopRight, kTopLeft, {left, -(kEditAvatarSize - kFieldHeight) * 0.5f}, {-left, kFieldHeight}},
+      kNameTerm);
   name.characterLimit = static_cast<int>(PlayersPanelBuilder::kNameCharacterLimit);
   players.editPlayerName = name;
 
+  // Below them, the two buttons share the half's width.
   constexpr float kHalfGap = 8.0f;
   const Vector2 buttonSize{-kHalfGap, kEditorButtonHeight};
   engine::Button& save = MenuWidgets::TermButton(
-      "SaveButton", side, {{0.0f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {-kHalfGap * 0.5f, 0.0f}, buttonSize}, kSaveTerm,
+      "SaveButton", editor, {{0.0f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {-kHalfGap * 0.5f, 0.0f}, buttonSize}, kSaveTerm,
       ButtonStyle::Primary(), "check");
   MenuWidgets::Bind(save, [manager = Ref<PlayerManager>(players)] {
     if (manager) manager->UpdatePlayer();
   });
   engine::Button& remove = MenuWidgets::TermButton(
-      "RemoveButton", side, {{0.5f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {kHalfGap * 0.5f, 0.0f}, buttonSize},
+      "RemoveButton", editor, {{0.5f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {kHalfGap * 0.5f, 0.0f}, buttonSize},
       kRemoveTerm, {Palette::kNeutral, Palette::kNeutralBand, Palette::kMiss}, "delete");
   MenuWidgets::Bind(remove, [manager = Ref<PlayerManager>(players), modal = Ref<Modal_WindowViewPresenter>(window)] {
     if (!manager || !modal) return;

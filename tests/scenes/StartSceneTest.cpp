@@ -208,7 +208,7 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
   ASSERT_TRUE(Find("PlayersPanel")->activeSelf());
   Click("PlayersPanel/Panel/Body/Profile/Avatars/Avatar_2_2");
   EXPECT_EQ(Players().editPlayerAvatar->sprite->name, "Avatar_2_2");
-  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/SaveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/SaveButton");
   EXPECT_EQ(Players().GetPlayerWithID(engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID))->avatar,
             "Avatar_2_2");
   EXPECT_EQ(Find("TopBar/PlayerChip/Face/Mask/Avatar")->GetComponent<engine::Image>()->sprite->name, "Avatar_2_2");
@@ -227,7 +227,7 @@ TEST_F(StartScene, PlayersAreAddedNamedChosenAndReadBackAtTheNextStart) {
   EXPECT_TRUE(Players().editPlayerName->isFocused()) << "ready for the new name";
   script->Type("Ada");
   test->Step(2);
-  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/SaveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/SaveButton");
   EXPECT_EQ(Players().playerData.allPlayers.size(), 2u);
   EXPECT_EQ(TextOf("TopBar/PlayerChip/Face/Name"), "Ada");
   // The menu's entries show the new current player from the next physics step on.
@@ -256,10 +256,10 @@ TEST_F(StartScene, RemovingAPlayerAsksFirst) {
   Open();
   Click("TopBar/PlayerChip");
   Click(Find("PlayersPanel/Panel/Body/Players/PlayersList")->GetChild(1));
-  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/SaveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/SaveButton");
   ASSERT_EQ(Players().playerData.allPlayers.size(), 2u);
 
-  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/RemoveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/RemoveButton");
   GameObject* window = Find(StartSceneBuilder::kModalWindowName);
   ASSERT_TRUE(window->activeSelf());
   EXPECT_EQ(TextOf(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Title"), "Remove this player?");
@@ -267,7 +267,7 @@ TEST_F(StartScene, RemovingAPlayerAsksFirst) {
   EXPECT_FALSE(window->activeSelf());
   EXPECT_EQ(Players().playerData.allPlayers.size(), 2u);
 
-  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/RemoveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/RemoveButton");
   Click(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Buttons/Button1");
   EXPECT_EQ(Players().playerData.allPlayers.size(), 1u);
   EXPECT_EQ(Players().editPlayerName->text(), "Player") << "the editor shows the player now current";
@@ -369,7 +369,7 @@ TEST_F(StartScene, ChoosingOrAddingAPlayerBringsTheMenuBackToItsTop) {
   Click(Find(list)->GetChild(1));  // the add tile
   script->Type("Ada");
   test->Step(2);
-  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/SaveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/SaveButton");
   const auto menuY = [] {
     GameObject& grid = *Find(std::string("TopicScroll/Viewport/") + TopicMenuBuilder::kMenuContentName);
     return static_cast<engine::RectTransform&>(grid.transform()).anchoredPosition().y;
@@ -386,7 +386,7 @@ TEST_F(StartScene, ChoosingOrAddingAPlayerBringsTheMenuBackToItsTop) {
   ScrollToTheEnd();
   const float scrolled = menuY();
   ASSERT_GT(scrolled, 0.0f);
-  Click("PlayersPanel/Panel/Body/Profile/Editor/Fields/SaveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/SaveButton");
   EXPECT_FLOAT_EQ(menuY(), scrolled) << "saving the same player leaves the menu where it is";
 
   Click(entryNamed("Player"));
