@@ -13,6 +13,11 @@ class HideOnPlay : public engine::Component {
   ENGINE_COMPONENT(HideOnPlay)
 
  public:
+  // Wakes before the scene's other components, so the objects it hides do not
+  // wake first (a panel's entrance, a burst shown with its object).
+  static constexpr int kExecutionOrder = -500;
+
+  int ExecutionOrder() const override { return kExecutionOrder; }
   void Awake() override;
 
   // Set by the scene: hidden in this order; empty slots are skipped.

@@ -16,7 +16,10 @@ class ScaleCameraBiggerSize : public engine::Component {
  public:
   static constexpr std::int32_t kDefaultDesignSize = 4096;
   static constexpr float kDefaultPixelsToUnits = 100.0f;
+  // The camera's size is settled, at each step, before the components that read it.
+  static constexpr int kExecutionOrder = -20;
 
+  int ExecutionOrder() const override { return kExecutionOrder; }
   void Start() override;
   void FixedUpdate() override;
 

@@ -158,6 +158,9 @@ float PinchController::CurrentDistance() const {
 
 void PinchController::CenterMap(engine::Vector2 position) {
   zoomingOutAuto = true;
+  // Without the pan limits: the scroll view's bounds would pull the picture
+  // back after the glide, so they hold off until the learner pans.
+  if (engine::ScrollRect* view = scrollRect.Get()) view->HoldPositionUntilDrag();
   const engine::Vector3 current = transform().position();
   const engine::Vector3 target{current.x - position.x, current.y - position.y, 0.0f};
   engine::DOMove(transform(), target, kCenterMapSeconds)

@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Resources.h"
-#include "engine/services/Screen.h"
 #include "players/PlayerManager.h"
 #include "players/ScoreManager.h"
 #include "quiz/AllNoneController.h"
@@ -13,7 +12,13 @@
 #include "quiz/PinchController.h"
 #include "quiz/Score_PanelViewPresenter.h"
 #include "scenes/BoardBuilder.h"
-#include "scenes/GameSceneLayout.h"
+#include "scenes/InterfaceSizeKeeper.h"
+#include "scenes/LabelLayout.h"
+#include "scenes/kit/Shake.h"
+#include "engine/world/Animator.h"
+#include "layout/FitCameraToArea.h"
+#include "layout/HideOnPlay.h"
+#include "layout/AdjustMaskToScreen.h"
 #include "scenes/GameSprites.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/kit/InterfaceSprites.h"
@@ -71,12 +76,12 @@ void GameSceneBuilder::Build(const GameSceneAssets& assets) {
   AudioController& sounds = SceneSounds::Create();
   LoadingOverlay::Create();
 
-  const engine::Screen& screen = engine::Screen::Get();
-  const GameSceneLayout layout = GameSceneLayout::For(screen.width(), screen.height());
   const BoardObjects board = BoardBuilder::Build(assets);
   engine::GameObject& holder = engine::GameObject::Create("GameController");
   auto& controller = holder.AddComponent<GameController>();
-  const PanelObjects panels = PanelsBuilder::Build(controller, topic.sections.size(), layout);
+  const engine::Color accent = topic.accent.value_or(Palette::TopicAccent(static_cast<int>(topic.gameID)));
+  const PanelObjects panels = PanelsBuilder::Build(controller, topic.sections.size(), accent);
+  WireLayout(board, panels);
   board.pinch->gc = controller;
 
   controller.gameID = topic.gameID;
@@ -108,6 +113,25 @@ void GameSceneBuilder::Build(const GameSceneAssets& assets) {
   controller.gameOver_PanelViewPresenter = *panels.gameOverPanel;
   controller.confettiPanel = board.confettiPanel;
   panels.gameOverPanel->myAudio = sounds;
+}
+
+void GameSceneBuilder::WireLayout(const BoardObjects& board, const PanelObjects& panels) {
+  panels.pictureArea->pictureSize = board.pictureSize;
+  const engine::Ref<engine::RectTransform> area(static_cast<engine::RectTransform&>(panels.pictureArea->transform()));
+  board.sizeKeeper->canvas = *panels.canvas;
+  for (LabelLayout* labels : {board.frontLabels, board.backLabels}) {
+    if (labels == nullptr) continue;
+    labels->canvas = *panels.canvas;
+    labels->area = area;
+  }
+  board.mask->sliderMask = *panels.maskSlider;
+  panels.hideOnPlay->windows.emplace_back(panels.gameOverPanel->gameObject());
+  panels.hideOnPlay->windows.emplace_back(*board.confettiPanel);
+  // A miss shakes the to-find card as its effect plays.
+  board.effectFail->GetComponent<engine::Animator>()->onPlay.AddPersistentListener(
+      [shake = engine::Ref<Shake>(*panels.toFindShake)](const std::string&) {
+        if (shake) shake->Play();
+      });
 }
 
 }  // namespace quorvex

@@ -2,7 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "scenes/BoardBuilder.h"
 #include "scenes/GameSceneAssets.h"
+#include "scenes/PanelsBuilder.h"
 
 #include <filesystem>
 #include <string>
@@ -28,6 +30,12 @@ class GameSceneBuilder {
 
   // Creates the scene's objects from decoded assets (main thread).
   static void Build(const GameSceneAssets& assets);
+
+ private:
+  // Ties the world to the interface: the camera to the picture's area, what
+  // is drawn at the interface's size to the interface's canvas, the mask to
+  // its slider, the panels that start hidden, the miss to the card's shake.
+  static void WireLayout(const BoardObjects& board, const PanelObjects& panels);
 };
 
 }  // namespace quorvex

@@ -78,6 +78,20 @@ std::shared_ptr<engine::Sprite> GameSprites::Dot(int pixels, float pixelsPerUnit
               [](float x, float y) { return Distance(x, y, 0.5f, 0.5f) <= 0.5f ? Color::White() : Color::Clear(); });
 }
 
+std::shared_ptr<engine::Sprite> GameSprites::RimmedDot(int pixels, float pixelsPerUnit, float rimShare, Color rim) {
+  const float inner = 0.5f * (1.0f - rimShare);
+  return Draw(pixels, pixelsPerUnit, "rimmed-dot", [inner, rim](float x, float y) {
+    const float d = Distance(x, y, 0.5f, 0.5f);
+    if (d > 0.5f) return Color::Clear();
+    return d > inner ? rim : Color::White();
+  });
+}
+
+std::shared_ptr<engine::Sprite> GameSprites::Solid() {
+  constexpr int kPixels = 4;
+  return Draw(kPixels, static_cast<float>(kPixels), "solid", [](float, float) { return Color::White(); });
+}
+
 std::shared_ptr<engine::Sprite> GameSprites::Ring(int pixels, float pixelsPerUnit, float thickness) {
   const float inner = 0.5f * (1.0f - thickness);
   return Draw(pixels, pixelsPerUnit, "ring", [inner](float x, float y) {

@@ -18,6 +18,11 @@ class GameSprites {
 
   // A filled disc.
   static std::shared_ptr<engine::Sprite> Dot(int pixels, float pixelsPerUnit);
+  // A white disc inside a rim of `rim` that is `rimShare` of the radius: a
+  // marker that takes its renderer's colour and stays seen on light pictures.
+  static std::shared_ptr<engine::Sprite> RimmedDot(int pixels, float pixelsPerUnit, float rimShare, engine::Color rim);
+  // A white square one unit across (a line, when stretched).
+  static std::shared_ptr<engine::Sprite> Solid();
   // A ring whose band is `thickness` of the radius.
   static std::shared_ptr<engine::Sprite> Ring(int pixels, float pixelsPerUnit, float thickness);
   // A diagonal cross.

@@ -24,7 +24,6 @@ constexpr float kIconShare = 0.6f;
 // The thin shadow under a pill label.
 constexpr Vector2 kPillShadowOffset{0.0f, -2.0f};
 constexpr float kPillShadowSpread = 3.0f;
-constexpr float kPillPadding = 12.0f;
 // Texts shrink to fit their rectangle down to this share of their size.
 constexpr float kSmallestFitShare = 0.6f;
 // The knob's own shadow.
@@ -268,7 +267,8 @@ engine::Text& InterfaceFactory::PillLabelObject(const std::string& name, engine:
   engine::Image& pill = ShapeObject(name, parent, placement, Palette::kPanel, InterfaceSprites::kCircle);
   pill.raycastTarget = false;
   AddShadow(pill, InterfaceSprites::kRoundShadow, kPillShadowOffset, kPillShadowSpread);
-  engine::Text& label = TextObject("Text", pill.gameObject(), Inset(kPillPadding, 0.0f, kPillPadding, 0.0f), text, fontSize);
+  const float padding = KitMetrics::kPillPadding;
+  engine::Text& label = TextObject("Text", pill.gameObject(), Inset(padding, 0.0f, padding, 0.0f), text, fontSize);
   label.bold = true;
   label.wrap = false;
   return label;

@@ -10,6 +10,8 @@
 #include "scenes/PanelBindings.h"
 #include "scenes/PanelsBuilder.h"
 #include "scenes/SceneTweens.h"
+#include "scenes/kit/KitMetrics.h"
+#include "scenes/ToFindPrompt.h"
 
 namespace quorvex {
 namespace {
@@ -20,10 +22,7 @@ using engine::Ref;
 using engine::Vector2;
 using Layout = GameSceneLayout;
 
-// The review's own control, shown when the learner leaves the game-over panel for the review.
-const std::string kShowReviewBar = "ShowReviewBar";
-
-constexpr float kScoreCardHeight = 152.0f;
+constexpr float kScoreCardHeight = 148.0f;
 constexpr float kPillHeight = 48.0f;
 constexpr float kResultsHeight = 56.0f;
 constexpr float kControlsHeight = 56.0f;
@@ -70,6 +69,8 @@ void BuildScorePanel(PanelObjects& made, GameObject& side) {
   card.GetComponent<engine::Image>()->raycastTarget = false;
   SceneTweens::FadeIn(card, GameSceneNames::kShowScorePanel);
   SceneTweens::SlideIn(card, GameSceneNames::kShowScorePanel, {0.0f, 40.0f});
+  // The game-over panel takes its place; its shadow would show round that panel's edges.
+  SceneTweens::FadeBetween(card, GameSceneNames::kShowGameOver, 1.0f, 0.0f);
   card.GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
   auto& score = card.AddComponent<Score_PanelViewPresenter>();
 
@@ -88,7 +89,7 @@ void BuildScorePanel(PanelObjects& made, GameObject& side) {
   made.scorePanel = &score;
 }
 
-// One hint bubble, faded in by its named tween and played back to put it away.
+// The hint of play mode, faded in by its named tween and played back to put it away.
 void HelpBubble(const std::string& name, GameObject& side, const std::string& tween, const std::string& term) {
   const Placement place{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, kControlsHeight + Layout::kGap}, {0.0f, kHelpHeight}};
   engine::Image& bubble = InterfaceFactory::CardObject(name, side, place, Palette::kHintSoft);
@@ -107,6 +108,9 @@ void HelpBubble(const std::string& name, GameObject& side, const std::string& tw
 // The controls row: turn the picture, all labels, and the review's new game.
 void BuildControls(PanelObjects& made, GameObject& side, GameController& controller) {
   GameObject& row = InterfaceFactory::Rect("Controls", side, {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {}, {0.0f, kControlsHeight}});
+  // Away under the game-over panel, and back for the review.
+  SceneTweens::FadeBetween(row, GameSceneNames::kShowGameOver, 1.0f, 0.0f);
+  SceneTweens::FadeBetween(row, SceneTweens::kShowReviewBar, 0.0f, 1.0f);
   const Ref<GameController> gc(controller);
 
   // The turn control shows the view it turns to; its icon is the image the controller swaps.
@@ -127,7 +131,7 @@ void BuildControls(PanelObjects& made, GameObject& side, GameController& control
 
   engine::Button& playAgain = InterfaceFactory::ButtonObject("BtnReviewPlayAgain", row, Layout::Cell(2, 3, Layout::kGap), "",
                                                            ButtonStyle::Primary(), "replay");
-  SceneTweens::PopIn(playAgain.gameObject(), kShowReviewBar);
+  SceneTweens::PopIn(playAgain.gameObject(), SceneTweens::kShowReviewBar);
   PanelBindings::Bind(playAgain, [gc] {
     if (gc) gc->RestartLevel();
   });
@@ -155,10 +159,9 @@ void BuildStars(GameOver_PanelViewPresenter& presenter, GameObject& panel, float
   }
 }
 
-void BuildGameOverPanel(PanelObjects& made, GameObject& side, GameController& controller, const GameSceneLayout& layout) {
-  const float above = layout.portrait ? 0.0f : Layout::kToFindHeight + Layout::kGap;
-  GameObject& panel = InterfaceFactory::CardObject("GameOverPanel", side, Layout::Between({0.0f, 0.0f}, {1.0f, 1.0f}, {}, {0.0f, above}))
-                         .gameObject();
+// Over the whole panels' area, the to-find card included.
+void BuildGameOverPanel(PanelObjects& made, GameObject& side, GameController& controller) {
+  GameObject& panel = InterfaceFactory::CardObject("GameOverPanel", side, Placement::Fill()).gameObject();
   SceneTweens::FadeIn(panel, GameSceneNames::kShowGameOver);
   SceneTweens::SlideIn(panel, GameSceneNames::kShowGameOver, {0.0f, kGameOverSlide});
   auto& presenter = panel.AddComponent<GameOver_PanelViewPresenter>();
@@ -197,24 +200,23 @@ void BuildGameOverPanel(PanelObjects& made, GameObject& side, GameController& co
     if (gc) gc->RestartLevel();
   });
   engine::Button& review = bottomButton("BtnReview", 2, "Review", ButtonStyle::Study(), "study");
-  PanelBindings::Bind(review, [gc, self = Ref<GameObject>(panel)] {
+  PanelBindings::Bind(review, [gc, self = Ref<GameObject>(panel), prompt = Ref<ToFindPrompt>(*made.toFindPrompt)] {
+    if (prompt) prompt->SetTerm("HelpStudy");
     if (gc) gc->ReviewMode();
     if (self) self->SetActive(false);
-    engine::TweenManager::Play(kShowReviewBar);
+    engine::TweenManager::Play(SceneTweens::kShowReviewBar);
   });
 
   made.gameOverPanel = &presenter;
-  panel.SetActive(false);
 }
 
 }  // namespace
 
-void PlayPanelsBuilder::Build(PanelObjects& made, GameController& controller, GameObject& side, const GameSceneLayout& layout) {
-  BuildScorePanel(made, side);
-  HelpBubble("HelpPlay", side, GameSceneNames::kShowHelpPlay, "HelpPlay");
-  HelpBubble("HelpStudy", side, GameSceneNames::kShowHelpStudy, "HelpStudy");
-  BuildControls(made, side, controller);
-  BuildGameOverPanel(made, side, controller, layout);
+void PlayPanelsBuilder::Build(PanelObjects& made, GameController& controller, GameObject& side, GameObject& below) {
+  BuildScorePanel(made, below);
+  HelpBubble("HelpPlay", below, GameSceneNames::kShowHelpPlay, "HelpPlay");
+  BuildControls(made, below, controller);
+  BuildGameOverPanel(made, side, controller);
 }
 
 }  // namespace quorvex

@@ -36,12 +36,17 @@ engine::TweenAnimation& SceneTweens::Pulse(engine::GameObject& object, const std
 }
 
 engine::TweenAnimation& SceneTweens::FadeIn(engine::GameObject& object, const std::string& id, float delay) {
-  engine::CanvasGroup* group = object.GetComponent<engine::CanvasGroup>();
-  if (group == nullptr) group = &object.AddComponent<engine::CanvasGroup>();
-  group->alpha = 0.0f;
+  engine::TweenAnimation& animation = FadeBetween(object, id, 0.0f, 1.0f, delay);
+  object.GetComponent<engine::CanvasGroup>()->alpha = 0.0f;
+  return animation;
+}
+
+engine::TweenAnimation& SceneTweens::FadeBetween(engine::GameObject& object, const std::string& id, float from, float to,
+                                                 float delay) {
+  if (object.GetComponent<engine::CanvasGroup>() == nullptr) object.AddComponent<engine::CanvasGroup>();
   auto& animation = Named(object, id, engine::TweenAnimationKind::Fade, kPanelSeconds, delay, engine::kDefaultEase);
-  animation.from = 0.0f;
-  animation.to = 1.0f;
+  animation.from = from;
+  animation.to = to;
   return animation;
 }
 

@@ -16,6 +16,9 @@ class SceneTweens {
  public:
   SceneTweens() = delete;
 
+  // The scene's own tween, played when the learner leaves the game-over panel for the review.
+  static inline const std::string kShowReviewBar = "ShowReviewBar";
+
   static constexpr float kPanelSeconds = 0.3f;
   static constexpr float kPopSeconds = 0.3f;
   static constexpr float kPulseSeconds = 0.25f;
@@ -28,6 +31,9 @@ class SceneTweens {
                                        float delay = 0.0f);
   // Fades the object's canvas group in from transparent; it starts transparent.
   static engine::TweenAnimation& FadeIn(engine::GameObject& object, const std::string& id, float delay = 0.0f);
+  // Fades the object's canvas group from `from` to `to`, leaving it as it is until the tween plays.
+  static engine::TweenAnimation& FadeBetween(engine::GameObject& object, const std::string& id, float from, float to,
+                                             float delay = 0.0f);
   // Slides in from `offset` away from where the scene puts it.
   static engine::TweenAnimation& SlideIn(engine::GameObject& object, const std::string& id, engine::Vector2 offset,
                                          float delay = 0.0f);

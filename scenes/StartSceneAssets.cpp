@@ -3,14 +3,13 @@
 #include "catalogue/MyConstants.h"
 #include "engine/core/Log.h"
 #include "scenes/TopicContent.h"
+#include "scenes/kit/Palette.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <iterator>
-#include <system_error>
 
 namespace quorvex {
 namespace {
@@ -33,18 +32,6 @@ std::vector<std::string> FindAvatars(const std::filesystem::path& folder) {
 }
 
 constexpr const char* kTopicsFolder = "topics";
-constexpr std::size_t kAccentDigits = 6;
-
-// "#RRGGBB" as a colour; nothing for anything else.
-std::optional<engine::Color> ParseAccent(const std::string& text) {
-  if (text.size() != kAccentDigits + 1 || text[0] != '#') return std::nullopt;
-  std::uint32_t rgb = 0;
-  const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return engine::Color{static_cast<float>((rgb >> 16) & 0xFFu) / 255.0f,
-                       static_cast<float>((rgb >> 8) & 0xFFu) / 255.0f, static_cast<float>(rgb & 0xFFu) / 255.0f, 1.0f};
-}
-
 void WarnMissing(const std::string& what, const std::vector<std::string>& names) {
   if (names.empty()) return;
   std::string list;
@@ -65,7 +52,7 @@ std::optional<engine::Color> StartSceneAssets::ReadTopicAccent(const std::filesy
   // Optional; a value of the wrong kind is passed over (the game scene reports the description's faults).
   const auto accent = description.find("accent");
   if (accent == description.end() || !accent->is_string()) return std::nullopt;
-  return ParseAccent(accent->get<std::string>());
+  return Palette::FromHexText(accent->get_ref<const std::string&>());
 }
 
 std::string StartSceneAssets::TopicIconPath(GAME_IDs gameID) {

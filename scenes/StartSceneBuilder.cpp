@@ -115,7 +115,7 @@ void StartSceneBuilder::Build(const StartSceneAssets& assets) {
   GameObject::Create("BackButtonExit").AddComponent<Android_BackButtonExit>();
 
   GameObject& canvas = MenuWidgets::Canvas(kCanvasName);
-  // Made first, so that it hides the panels before anything in them wakes.
+  // Every panel starts hidden, whatever state it is built in.
   auto& hidden = canvas.AddComponent<HideOnPlay>();
   InterfaceFactory::BackgroundObject("Background", canvas);
   const std::vector<std::shared_ptr<engine::Sprite>> avatars = AvatarSprites(assets);
@@ -127,7 +127,6 @@ void StartSceneBuilder::Build(const StartSceneAssets& assets) {
   const SettingsObjects settings = SettingsPanelBuilder::Build(canvas, window);
   // The message window opens over every panel.
   window.gameObject().SetParent(&canvas, false);
-  // Every panel starts hidden, whatever state it was built in.
   hidden.windows.emplace_back(playersPanel);
   for (GameObject* panel : settings.panels) hidden.windows.emplace_back(*panel);
   hidden.windows.emplace_back(window.gameObject());

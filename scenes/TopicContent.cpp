@@ -1,6 +1,7 @@
 #include "scenes/TopicContent.h"
 
 #include "engine/services/Resources.h"
+#include "scenes/kit/Palette.h"
 
 #include <nlohmann/json.hpp>
 
@@ -202,6 +203,11 @@ TopicContent TopicContent::Parse(const std::string& text, std::vector<std::strin
     } else {
       reader.Error("cameraSize", RangeText(kMinCameraSize, kMaxCameraSize));
     }
+  }
+
+  if (const auto accent = root.find("accent"); accent != root.end()) {
+    if (accent->is_string()) topic.accent = Palette::FromHexText(accent->get_ref<const std::string&>());
+    if (!topic.accent) reader.Error("accent", "not a colour \"#RRGGBB\"");
   }
 
   const json pictures = root.value("pictures", json::object());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/GameIds.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 #include <optional>
@@ -53,6 +54,8 @@ struct TopicContent {
   float pixelsPerUnit = kDefaultPixelsPerUnit;
   // Half the height the camera shows, in world units; 0 for the default.
   float cameraSize = 0.0f;
+  // The topic's accent ("#RRGGBB"), on its menu card and its title bar; none when not given.
+  std::optional<engine::Color> accent;
   // One picture per avatar number; frontBoy may be empty.
   std::vector<std::string> frontPictures;
   std::vector<std::string> backPictures;

@@ -17,6 +17,8 @@ class FrameRenderer {
 
   void Render(int screenHeight);
 
+  FontLibrary& fonts() { return fonts_; }
+
  private:
   SDL_Renderer* renderer_;
   TextureCache textures_;

@@ -6,6 +6,7 @@
 #include "engine/sdl/RenderTarget.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlSubsystems.h"
+#include "engine/sdl/SdlTextMetrics.h"
 #include "engine/services/Application.h"
 #include "engine/services/Audio.h"
 
@@ -46,6 +47,7 @@ SdlBackend::SdlBackend(Runtime& runtime, SdlBackendOptions options)
   runtime_.log().Write(LogLevel::Info, "Drawing with SDL's " + parts.target->rendererName() + " renderer");
   runtime_.GetService<Screen>().SetSize(parts.target->width(), parts.target->height());
   parts.renderer = std::make_unique<sdl::FrameRenderer>(parts.target->renderer());
+  runtime_.SetService<TextMetrics>(std::make_unique<sdl::SdlTextMetrics>(parts.renderer->fonts()));
   parts.events = std::make_unique<sdl::EventPump>(runtime_, *parts.target, [this] {
     if (parts_->target->RefreshSize()) {
       runtime_.GetService<Screen>().SetSize(parts_->target->width(), parts_->target->height());
@@ -70,6 +72,8 @@ SdlBackend::SdlBackend(Runtime& runtime, SdlBackendOptions options)
 
 SdlBackend::~SdlBackend() {
   *parts_->handle = nullptr;
+  // Lines are estimated again once the fonts close.
+  runtime_.SetService<TextMetrics>(std::make_unique<TextMetrics>());
   // The mixer closes now, while SDL still runs; the runtime goes on silent.
   if (parts_->audioInstalled) runtime_.SetService<Audio>(std::make_unique<Audio>());
   if (parts_->target->window() != nullptr) runtime_.GetService<Application>().SetMinimizeHook(nullptr);

@@ -48,6 +48,7 @@ void Narrow(std::optional<Rect>& clip, const Rect& area) { clip = clip ? Interse
 
 // The rectangle that `scroll`, on `owner`, clips the graphics of `drawn` to, if any.
 const RectTransform* ScrollViewportHolding(const ScrollRect& scroll, const GameObject& owner, const GameObject& drawn) {
+  if (!scroll.clipContent) return nullptr;
   const RectTransform* viewport = scroll.viewport.Get();
   if (viewport == nullptr) viewport = dynamic_cast<const RectTransform*>(&owner.transform());
   if (viewport == nullptr || !IsSelfOrBelow(drawn, viewport->gameObject())) return nullptr;

@@ -87,6 +87,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
   pointerStartLocalCursor_ = *local;
   contentStartPosition_ = moved->anchoredPosition();
   dragging_ = true;
+  holdingPosition_ = false;
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
@@ -207,7 +208,7 @@ void ScrollRect::UpdateBounds() {
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
   Vector2 offset;
-  if (movementType == MovementType::Unrestricted) return offset;
+  if (movementType == MovementType::Unrestricted || holdingPosition_) return offset;
   const Vector2 min = contentBounds_.min + delta;
   const Vector2 max = contentBounds_.max + delta;
   if (horizontal) {

@@ -46,12 +46,23 @@ class ScrollRect : public Component,
   bool inertia = true;
   // Share of the velocity kept after one second of gliding.
   float decelerationRate = kDefaultDecelerationRate;
+  // The content is drawn only inside the viewport. A scroll view placed in
+  // the world, whose camera already bounds what is seen, may draw it all.
+  bool clipContent = true;
 
   // Layout units per second, per axis.
   Vector2 velocity() const { return velocity_; }
   void SetVelocity(Vector2 velocity) { velocity_ = velocity; }
   // Ends the glide.
   void StopMovement() { velocity_ = Vector2::Zero(); }
+  // Ends the glide and leaves the content where code puts it, inside its
+  // bounds or not, until the next drag begins: till then the bounds neither
+  // spring it back nor clamp it.
+  void HoldPositionUntilDrag() {
+    StopMovement();
+    holdingPosition_ = true;
+  }
+  bool holdingPosition() const { return holdingPosition_; }
 
   // A press stops the glide.
   void OnInitializePotentialDrag(PointerEventData& eventData) override;
@@ -88,6 +99,7 @@ class ScrollRect : public Component,
 
   Vector2 velocity_;
   bool dragging_ = false;
+  bool holdingPosition_ = false;
   Vector2 pointerStartLocalCursor_;
   Vector2 contentStartPosition_;
   Vector2 prevPosition_;

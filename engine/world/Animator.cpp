@@ -42,6 +42,11 @@ void Animator::Play(std::string_view stateName, int /*layer*/, float normalizedT
   time_ = startFraction * state->length();
   playing_ = true;
   ApplyPose();
+  onPlay.Invoke(state->name);
+}
+
+void Animator::OnEnable() {
+  if (!playOnEnable.empty()) Play(playOnEnable);
 }
 
 void Animator::Update() {

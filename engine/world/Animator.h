@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/world/AnimationState.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +25,12 @@ class Animator : public Component {
   // `layer` plays on it. An unknown name logs a warning and changes nothing.
   void Play(std::string_view stateName, int layer = -1, float normalizedTime = 0.0f);
 
+  // The state played from its start each time the object is shown (none when empty).
+  std::string playOnEnable;
+  // Raised by every Play of a known state, with the state's name: scenes hang
+  // what goes with an effect on it (a shake, a burst of sparks).
+  Event<const std::string&> onPlay;
+
   // The state last played, or nullptr.
   const AnimationState* currentState() const;
   // Seconds into the current state.
@@ -30,6 +38,7 @@ class Animator : public Component {
   // True while a state runs; a state that does not loop stops at its end.
   bool isPlaying() const { return playing_; }
 
+  void OnEnable() override;
   void Update() override;
 
  private:

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -31,13 +32,17 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::EmitBurst() {
   const Vector3 origin = transform().position();
+  const float scale = scaleWithTransform ? std::fabs(transform().lossyScale().x) : 1.0f;
+  const float speed = startSpeed * scale;
+  const float size = startSize * scale;
   for (int i = 0; i < burstCount; ++i) {
     const float angle = Random::Range(0.0f, 2.0f * std::numbers::pi_v<float>);
     Particle particle;
     particle.position = origin;
-    particle.velocity = Vector3(std::cos(angle), std::sin(angle), 0.0f) * startSpeed;
+    particle.velocity = Vector3(std::cos(angle), std::sin(angle), 0.0f) * speed;
     particle.lifetime = startLifetime;
-    particle.size = startSize;
+    particle.size = size;
+    particle.startSize = size;
     particle.color = startColor;
     particles_.push_back(particle);
   }
@@ -62,7 +67,10 @@ void ParticleSystem::Simulate(float seconds) {
     particle.age += seconds;
     particle.position += particle.velocity * seconds;
     const float remaining = particle.lifetime > 0.0f ? 1.0f - particle.age / particle.lifetime : 0.0f;
-    particle.color.a = startColor.a * (remaining > 0.0f ? remaining : 0.0f);
+    const float left = remaining > 0.0f ? remaining : 0.0f;
+    const float fadeSpan = 1.0f - std::clamp(fadeStart, 0.0f, 1.0f);
+    particle.color.a = startColor.a * (fadeSpan > 0.0f ? std::min(1.0f, left / fadeSpan) : 1.0f);
+    particle.size = particle.startSize * (endSizeFactor + (1.0f - endSizeFactor) * left);
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }

@@ -31,11 +31,21 @@ class ParticleSystem : public Component {
   float startLifetime = kDefaultLifetime;
   float startSpeed = kDefaultSpeed;
   float startSize = kDefaultSize;
+  // The share of its life a particle stays at its start colour's alpha before
+  // it fades evenly to transparent at its end; 0 fades it from its birth.
+  float fadeStart = 0.0f;
+  // A particle's size at the end of its life, as a multiple of its start
+  // size; it grows (or shrinks) evenly on the way. 1 keeps the size.
+  float endSizeFactor = 1.0f;
   Color startColor = Color::White();
   float duration = kDefaultDuration;  // seconds between the bursts of a looping system
   bool loop = false;
   // Emits as soon as the component is enabled on an active object (a burst shown with its object).
   bool playOnEnable = false;
+  // Speed and size are in the object's local units: each burst takes them
+  // times the object's world scale (its x), so the effect grows and shrinks
+  // with what it is placed under. Otherwise they are world units.
+  bool scaleWithTransform = false;
   // Drawn for each particle, tinted by its colour; without one the backend draws a plain square.
   std::shared_ptr<Sprite> sprite;
   int sortingOrder = 0;

@@ -43,6 +43,9 @@ inline constexpr float kSwitchSeconds = 0.15f;
 inline constexpr engine::Vector2 kSwitchSize{60.0f, 34.0f};
 inline constexpr float kSwitchKnobInset = 4.0f;
 
+// A pill label's text keeps this far from the pill's round ends.
+inline constexpr float kPillPadding = 12.0f;
+
 // White text on a picture carries a dark outline this wide.
 inline constexpr float kTextOutlineWidth = 2.0f;
 

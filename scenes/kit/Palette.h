@@ -2,7 +2,11 @@
 
 #include "engine/math/Color.h"
 
+#include <charconv>
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <system_error>
 
 // The colours of the game's look, one name per role. Scenes take their
 // colours from here, never from numbers of their own.
@@ -50,6 +54,16 @@ inline constexpr engine::Color kProgressFill = Hex(0x58CC02);
 
 // Behind a menu's panel or window: the menu, dimmed but still seen.
 inline constexpr engine::Color kBackdrop = Hex(0x2B3440, 0.45f);
+
+// "#RRGGBB" as an opaque colour, as content files write colours; nothing for anything else.
+inline std::optional<engine::Color> FromHexText(std::string_view text) {
+  constexpr std::size_t kDigits = 6;
+  if (text.size() != kDigits + 1 || text[0] != '#') return std::nullopt;
+  std::uint32_t rgb = 0;
+  const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), rgb, 16);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return Hex(rgb);
+}
 
 // `c` blended towards white by `amount` (0 keeps it, 1 gives white), alpha kept.
 constexpr engine::Color Lighter(engine::Color c, float amount) {

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -123,8 +124,13 @@ TEST_F(GameSceneRenderTest, ASectionPickedInStudyModeShowsItsMarkedOverlay) {
   EXPECT_FALSE(Near(marked, kPictureFront)) << engine::DescribeColor(marked);
   EXPECT_GT(marked.r, marked.g) << engine::DescribeColor(marked);
   EXPECT_GT(marked.g, marked.b) << engine::DescribeColor(marked);
+  const Vector2 gum = ScreenOfBlock("S_GUM", kBesideTheMark);
+  EXPECT_TRUE(Near(PixelAt(gum), kPictureFront)) << "an unpicked section: " << engine::DescribeColor(PixelAt(gum));
+  // Outside the advanced level, the crown shows darkened inside the mask that covers the view.
   const Vector2 crown = ScreenOfBlock("S_CROWN", kBesideTheMark);
-  EXPECT_TRUE(Near(PixelAt(crown), kPictureFront)) << "an unpicked section: " << engine::DescribeColor(PixelAt(crown));
+  const Color32 darkened{static_cast<std::uint8_t>(kPictureFront.r / 5), static_cast<std::uint8_t>(kPictureFront.g / 5),
+                         static_cast<std::uint8_t>(kPictureFront.b / 5), 255};
+  EXPECT_TRUE(Near(PixelAt(crown), darkened)) << "a section out of the level: " << engine::DescribeColor(PixelAt(crown));
 }
 
 TEST_F(GameSceneRenderTest, TheInfoBoxOfAMissShowsWhiteTextOnItsDarkBox) {
@@ -135,15 +141,23 @@ TEST_F(GameSceneRenderTest, TheInfoBoxOfAMissShowsWhiteTextOnItsDarkBox) {
   Click(ScreenOfBlock(target == "Root" ? "S_GUM" : "S_ROOT", kBesideTheMark));
   Frames(50);  // the box has flown to the middle of the view and waits there
 
+  // The dark pill round the name, where it waits in the middle of the view.
+  const auto corners = static_cast<const engine::RectTransform&>(GameObject::Find("InfoBox")->FindChild("Background")->transform())
+                           .GetWorldCorners();
+  const Vector2 low = engine::Camera::main()->WorldToScreenPoint(corners[0]).XY();
+  const Vector2 high = engine::Camera::main()->WorldToScreenPoint(corners[2]).XY();
   const Vector2 middle = engine::Camera::main()->WorldToScreenPoint({0.0f, 0.0f, 0.0f}).XY();
-  const float unit = engine::Camera::main()->WorldToScreenPoint({1.0f, 0.0f, 0.0f}).x - middle.x;
+  EXPECT_NEAR((low.x + high.x) * 0.5f, middle.x, 1.0f) << "in the middle of the view";
+  EXPECT_GT(high.x - low.x, high.y - low.y) << "round the name, wider than high";
   const engine::FrameCapture frame = backend_.Capture();
   int box = 0;
   int letters = 0;
   int samples = 0;
-  for (float y = -0.3f; y <= 0.3f; y += 0.05f) {
-    for (float x = -2.4f; x <= 2.4f; x += 0.05f) {
-      const Color32 c = frame.AtScreenPoint(static_cast<int>(middle.x + x * unit), static_cast<int>(middle.y + y * unit));
+  // Inside the pill's straight middle, clear of its round ends.
+  const float end = (high.y - low.y) * 0.5f;
+  for (int y = static_cast<int>(low.y) + 4; y < static_cast<int>(high.y) - 4; y += 2) {
+    for (int x = static_cast<int>(low.x + end); x < static_cast<int>(high.x - end); x += 2) {
+      const Color32 c = frame.AtScreenPoint(x, y);
       ++samples;
       box += (c.r < 100 && c.g < 100 && c.b < 100) ? 1 : 0;
       letters += (c.r > 220 && c.g > 220 && c.b > 220) ? 1 : 0;

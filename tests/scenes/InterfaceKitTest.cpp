@@ -12,13 +12,17 @@
 #include "engine/ui/DropShadow.h"
 #include "engine/ui/EventSystem.h"
 #include "scenes/InterfaceFactory.h"
+#include "engine/ui/TextMetrics.h"
+#include "scenes/kit/FitWidthToText.h"
 #include "scenes/kit/InterfaceSprites.h"
 #include "scenes/kit/KitMetrics.h"
 #include "scenes/kit/PanelFit.h"
+#include "scenes/kit/Shake.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace quorvex {
@@ -128,6 +132,54 @@ TEST_F(InterfaceKitTest, ATappedButtonPopsAndSettlesBackAtItsScale) {
   ASSERT_GT(transform.localScale().x, 1.0f);
   button.gameObject().SetActive(false);
   EXPECT_EQ(transform.localScale(), (engine::Vector3{1.0f, 1.0f, 1.0f}));
+}
+
+TEST_F(InterfaceKitTest, AShakeSwingsEitherWayEverLessAndRestsWhereItWas) {
+  GameObject& bar = InterfaceFactory::Rect("Bar", *canvas_, Placement::At({0.5f, 0.5f}, {40.0f, 10.0f}, {300, 96}));
+  Shake& shake = bar.AddComponent<Shake>();
+  shake.Play();
+  float left = 40.0f;
+  float right = 40.0f;
+  float firstSwing = 0.0f;
+  for (int frame = 0; frame < 30; ++frame) {
+    test_.Step();
+    const Vector2 at = RectOf(bar).anchoredPosition();
+    EXPECT_EQ(at.y, 10.0f) << "sideways only";
+    left = std::min(left, at.x);
+    right = std::max(right, at.x);
+    if (frame < 8) firstSwing = std::max(firstSwing, std::abs(at.x - 40.0f));
+  }
+  EXPECT_LT(left, 40.0f - 4.0f);
+  EXPECT_GT(right, 40.0f + 4.0f);
+  EXPECT_LE(std::max(40.0f - left, right - 40.0f), Shake::kDefaultDistance + kTolerance);
+  EXPECT_FALSE(shake.isShaking());
+  EXPECT_EQ(RectOf(bar).anchoredPosition(), (Vector2{40.0f, 10.0f}));
+
+  // Moved by a slide meanwhile, it rests at its new height; hidden, it is put back at once.
+  shake.Play();
+  test_.Step(3);
+  RectOf(bar).SetAnchoredPosition({RectOf(bar).anchoredPosition().x, 500.0f});
+  bar.SetActive(false);
+  EXPECT_EQ(RectOf(bar).anchoredPosition(), (Vector2{40.0f, 500.0f}));
+}
+
+TEST_F(InterfaceKitTest, ABackgroundFittedToItsTextGrowsAndShrinksWithTheText) {
+  GameObject& pill = InterfaceFactory::Rect("Pill", *canvas_, Placement::At({0.5f, 0.5f}, {}, {10, 40}));
+  engine::Text& text = InterfaceFactory::TextObject("Text", pill, Placement::Fill(), "Clavicle");
+  auto& fit = pill.AddComponent<FitWidthToText>();
+  fit.text = text;
+  fit.padding = 12.0f;
+  fit.minimumWidth = 40.0f;
+  test_.Step();
+  const float clavicle = RectOf(pill).sizeDelta().x;
+  EXPECT_FLOAT_EQ(clavicle, std::ceil(engine::TextMetrics::Get().LineWidth(text)) + 24.0f);
+  EXPECT_EQ(RectOf(pill).sizeDelta().y, 40.0f);
+  text.text = "Metacarpal bones";
+  test_.Step();
+  EXPECT_GT(RectOf(pill).sizeDelta().x, clavicle);
+  text.text = "";
+  test_.Step();
+  EXPECT_EQ(RectOf(pill).sizeDelta().x, 40.0f) << "never narrower than its least width";
 }
 
 TEST_F(InterfaceKitTest, ButtonsAreAtLeastAFingertipLarge) {

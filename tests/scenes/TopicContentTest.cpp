@@ -13,7 +13,7 @@ using nlohmann::json;
 // A valid description that a case then breaks at one key.
 json ValidTopic() {
   return json::parse(R"({
-    "gameID": 22, "pixelsPerUnit": 25, "cameraSize": 5,
+    "gameID": 22, "pixelsPerUnit": 25, "cameraSize": 5, "accent": "#2BB3A3",
     "pictures": {"front": ["front.png"]},
     "colorKeys": {"front1": "keys-front-1.png"},
     "colliders": [{"box": {"center": [0, 0], "size": [8, 6.4]}}, {"polygon": [[-1, 0], [0, 2], [1, 0]]}],
@@ -28,6 +28,8 @@ TEST(TopicContent, AValidDescriptionReadsWithoutErrors) {
   EXPECT_EQ(topic.gameID, TEETH);
   EXPECT_EQ(topic.pixelsPerUnit, 25.0f);
   EXPECT_EQ(topic.cameraSize, 5.0f);
+  ASSERT_TRUE(topic.accent.has_value());
+  EXPECT_EQ(engine::Color32::FromColor(*topic.accent), (engine::Color32{0x2B, 0xB3, 0xA3, 255}));
   ASSERT_EQ(topic.colliders.size(), 2u);
   ASSERT_EQ(topic.sections.size(), 1u);
   EXPECT_EQ(topic.sections[0].front->position.x, -2.4f);
@@ -79,6 +81,18 @@ TEST(TopicContent, AnUnusablePositionLeavesOutTheOverlayAndKeepsTheLabel) {
   ASSERT_TRUE(front.label.has_value());
   EXPECT_EQ(front.label->y, 2.6f);
   EXPECT_EQ(topic.Files(), (std::vector<std::string>{"front.png", "keys-front-1.png"}));
+}
+
+TEST(TopicContent, AnAccentThatIsNoColourIsAnErrorAndLeavesNone) {
+  for (const json& accent : {json("2BB3A3"), json("#2BB3A"), json("#2BB3AZ"), json(0x2BB3A3)}) {
+    json description = ValidTopic();
+    description["accent"] = accent;
+    std::vector<std::string> errors;
+    const TopicContent topic = TopicContent::Parse(description.dump(), errors);
+    EXPECT_FALSE(topic.accent.has_value()) << accent;
+    ASSERT_EQ(errors.size(), 1u) << accent;
+    EXPECT_TRUE(errors[0].starts_with("topic.json: accent: ")) << errors[0];
+  }
 }
 
 TEST(TopicContent, AnUnusableGameIdGivesTheFallbackTopic) {

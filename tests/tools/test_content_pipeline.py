@@ -62,9 +62,10 @@ class BuiltFixture(unittest.TestCase):
 
     def test_data_file_describes_every_section(self):
         expected = {
-            "S_CRESCENT": ("1+2", "", "FRONT"), "S_BOTH": ("1+2", "", "BOTH"), "S_LID": ("2", "", "FRONT"),
-            "S_ARM": ("1", "", "FRONT"), "S_UPPER": ("2", "Y", "FRONT"), "S_LOWER": ("2", "Y", "FRONT"),
-            "S_THIN": ("1+2", "", "FRONT"), "S_NAPE": ("1", "", "BACK"),
+            # A section of one level only is "Y": outside the played level it is hidden, not darkened.
+            "S_CRESCENT": ("1+2", "", "FRONT"), "S_BOTH": ("1+2", "", "BOTH"), "S_LID": ("2", "Y", "FRONT"),
+            "S_ARM": ("1", "Y", "FRONT"), "S_UPPER": ("2", "Y", "FRONT"), "S_LOWER": ("2", "Y", "FRONT"),
+            "S_THIN": ("1+2", "", "FRONT"), "S_NAPE": ("1", "Y", "BACK"),
         }
         self.assertEqual({e["code"]: (e["level"], e["divided"], e["zone"]) for e in self.data}, expected)
         colours = [e["color"] for e in self.data]

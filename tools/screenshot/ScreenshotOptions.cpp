@@ -1,5 +1,7 @@
 #include "tools/screenshot/ScreenshotOptions.h"
 
+#include "tools/screenshot/GamePoser.h"
+
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
@@ -32,6 +34,12 @@ std::vector<std::string> SplitList(const std::string& value) {
   return words;
 }
 
+std::string StepList() {
+  std::string list;
+  for (const std::string& step : GamePoser::Steps()) list += (list.empty() ? "" : ", ") + step;
+  return list;
+}
+
 }  // namespace
 
 ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments) {
@@ -55,14 +63,10 @@ ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& argumen
       for (const std::string& word : SplitList(value)) {
         if (word == "boy") {
           options.boy = true;
-        } else if (word == "study") {
-          options.study = true;
-        } else if (word == "labels") {
-          options.labels = true;
-        } else if (word == "back") {
-          options.back = true;
+        } else if (std::find(GamePoser::Steps().begin(), GamePoser::Steps().end(), word) != GamePoser::Steps().end()) {
+          options.pose.push_back(word);
         } else {
-          throw std::invalid_argument("--pose takes boy, study, labels and back, not \"" + word + "\"");
+          throw std::invalid_argument("--pose takes boy and the steps " + StepList() + ", not \"" + word + "\"");
         }
       }
     } else if (name == "--language") {

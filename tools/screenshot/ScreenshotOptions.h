@@ -18,12 +18,11 @@ struct ScreenshotOptions {
   int height = kDefaultHeight;
   std::filesystem::path output;
   std::filesystem::path contentDir;  // empty: the game's content folder
-  // How a game scene is shown before the shot (--pose boy,study,labels,back):
-  // the boy setting when loading, study mode started, all labels, the back view.
+  // How a game scene is shown before the shot (--pose boy,basic,play,miss,...):
+  // the boy setting when loading, then steps played in order through the
+  // scene's controls (GamePoser::Steps).
   bool boy = false;
-  bool study = false;
-  bool labels = false;
-  bool back = false;
+  std::vector<std::string> pose;
   // The interface language to show (--language German); empty: the stored one.
   std::string language;
   // Controls pressed one after the other once the scene is shown (--press
@@ -33,12 +32,12 @@ struct ScreenshotOptions {
 };
 
 // Reads "--scene NAME --frames N --size WxH --content DIR --pose LIST --language NAME --press PATHS
-// --out FILE.png"; --out is
-// required. Throws std::invalid_argument with what is wrong.
+// --out FILE.png"; --out is required. Throws std::invalid_argument with what is wrong.
 ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kScreenshotUsage =
     "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR]\n"
-    "       [--pose boy,study,labels,back] [--language NAME] [--press PATH,PATH...]";
+    "       [--pose STEP,...]   steps: boy (before loading), basic, parts, play, study, labels, back, miss, gameover, review\n"
+    "       [--language NAME] [--press PATH,PATH...]";
 
 }  // namespace quorvex::screenshot

@@ -6,6 +6,7 @@
 #include "app/GameStart.h"
 #include "catalogue/MyConstants.h"
 #include "engine/core/GameObject.h"
+#include "catalogue/GameData.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Prefs.h"
 #include "engine/ui/EventHandlers.h"
@@ -14,6 +15,7 @@
 #include "engine/sdl/SdlBackend.h"
 #include "engine/testing/TemporaryFolder.h"
 #include "tools/gallery/KitGallery.h"
+#include "tools/screenshot/GamePoser.h"
 #include "tools/screenshot/PngWriter.h"
 #include "tools/screenshot/ScreenshotOptions.h"
 
@@ -52,33 +54,13 @@ void Press(const std::string& path) {
   throw std::invalid_argument("--press: \"" + path + "\" takes no click");
 }
 
-// Shows a game scene as the learner would set it up: study mode, every label
-// on, the back view. Labels and the turn are set on the scene's objects
-// directly, so that the shot shows every section's label on the chosen view.
-void PoseGameScene(quorvex::GameController& game, const quorvex::screenshot::ScreenshotOptions& options) {
-  if (options.study) {
-    game.StartGame(true);
-    // As the study button does: the start panel makes way for the study controls.
-    if (engine::GameObject* start = engine::GameObject::Find("StartPanel")) start->SetActive(false);
+// The topic title the menu hands to a game scene, for a scene opened directly.
+void SetWindowTitle(const std::string& scene) {
+  std::string resource = scene;
+  for (const char* suffix : {"_Girl", "_Boy"}) {
+    if (resource.ends_with(suffix)) resource.resize(resource.size() - std::string(suffix).size());
   }
-  engine::GameObject* front = game.image1.Get();
-  engine::GameObject* back = game.image2.Get();
-  if (options.labels) {
-    for (engine::GameObject* root : {front, back}) {
-      if (root == nullptr) continue;
-      for (std::size_t i = 0; i < root->childCount(); ++i) {
-        engine::GameObject& child = root->GetChild(i);
-        if (child.name.rfind("Label ", 0) == 0) child.SetActive(true);
-      }
-    }
-  }
-  // The boy's front picture, as the scene set-up chooses it with the boy setting.
-  if (options.boy && !game.frontImageSpriteBoy.empty()) game.baseImage->sprite = game.frontImageSpriteBoy.front();
-  if (options.back && back != nullptr && !game.backImageSprite.empty()) {
-    front->SetActive(false);
-    back->SetActive(true);
-    game.baseImage->sprite = game.backImageSprite.front();
-  }
+  quorvex::GameData::windowTitle = engine::Localization::Get().Translate(resource);
 }
 
 void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
@@ -99,10 +81,13 @@ void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
   quorvex::RegisterKitGallery(runtime.scenes());
   const std::string scene = options.scene.empty() ? quorvex::kFirstSceneName : options.scene;
   if (!runtime.scenes().IsRegistered(scene)) throw std::invalid_argument("no scene named \"" + scene + "\"");
+  // As after the game's first start: the name shows after a miss.
+  engine::Prefs::Get().SetInt(quorvex::MyConstants::PP_INFOWHENFAIL_ON, 1);
   if (options.boy) engine::Prefs::Get().SetInt(quorvex::MyConstants::PP_FEMALE_ON, 0);
   if (!options.language.empty() && !engine::Localization::Get().SetLanguage(options.language)) {
     throw std::invalid_argument("no language named \"" + options.language + "\"");
   }
+  SetWindowTitle(scene);
   runtime.scenes().LoadScene(scene);
   backend.RunFrame(kFrameSeconds);
   for (std::size_t i = 0; i < options.presses.size(); ++i) {
@@ -112,7 +97,12 @@ void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
     }
     Press(options.presses[i]);
   }
-  if (auto* game = engine::GameObject::FindObjectOfType<quorvex::GameController>()) PoseGameScene(*game, options);
+  if (auto* game = engine::GameObject::FindObjectOfType<quorvex::GameController>()) {
+    quorvex::screenshot::GamePoser poser(runtime, backend, *game);
+    for (const std::string& step : options.pose) poser.Run(step);
+  } else if (!options.pose.empty()) {
+    throw std::invalid_argument("--pose needs a game scene");
+  }
   for (int frame = 0; frame < options.frames; ++frame) backend.RunFrame(kFrameSeconds);
   quorvex::screenshot::WritePng(backend.Capture(), options.output);
   runtime.RaiseQuit();

@@ -160,6 +160,11 @@ TEST_F(InterfaceRenderTest, ScrollViewShowsItsContentOnlyInsideTheViewport) {
   EXPECT_PIXEL(frame, 100, 50, kRed);
   EXPECT_PIXEL(frame, 100, 75, (Color32{51, 51, 51, 255}));  // content above the viewport: clipped
   EXPECT_PIXEL(frame, 100, 10, kBlack);                      // content below the view: clipped
+
+  scroll.clipContent = false;
+  const FrameCapture unclipped = Draw();
+  EXPECT_PIXEL(unclipped, 100, 75, kRed) << "a scroll view that does not clip draws all of its content";
+  EXPECT_PIXEL(unclipped, 100, 10, kRed);
 }
 
 // A 30 x 30 sprite cut in nine 10 x 10 blocks: red corners, green edges, a

@@ -6,6 +6,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 
 #include <algorithm>
 #include <optional>
@@ -91,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignmentTest,
                                            AlignmentCase{"MiddleCenter", TextAnchor::MiddleCenter, {100, 50}},
                                            AlignmentCase{"LowerRight", TextAnchor::LowerRight, {190, 12}}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(TextRenderTest, TheBackendMeasuresALineAsWideAsItDrawsIt) {
+  Text& text = MakeText("Clavicle", {10, 30}, {190, 40}, 20);
+  text.wrap = false;
+  text.bold = true;
+  const float measured = TextMetrics::Get().LineWidth(text);
+  const Rect drawn = DrawnBox();
+  // The drawn box holds the glyphs' ink; the advance adds a pixel or two of side bearing.
+  EXPECT_NEAR(measured, drawn.width, 4.0f);
+  EXPECT_NE(measured, TextMetrics().LineWidth(text)) << "measured with the font, not estimated";
+}
 
 TEST_F(TextRenderTest, WrappingTextStaysInsideItsWidthOnSeveralLines) {
   MakeText("one two three four five", {10, 0}, {80, 100}, 16);

@@ -127,6 +127,25 @@ TEST_F(ScrollRectTest, ElasticContentPulledPastItsEndSpringsBack) {
   EXPECT_EQ(contentY(), kTopY);
 }
 
+TEST_F(ScrollRectTest, HeldContentStaysOutOfItsBoundsUntilTheNextDrag) {
+  ScrollRect& scroll = MakeScrollView();
+  script.MouseDrag({500, 120}, {500, 220}, 4);
+  RunScript();
+  ASSERT_NE(scroll.velocity(), Vector2::Zero());
+  scroll.HoldPositionUntilDrag();
+  EXPECT_EQ(scroll.velocity(), Vector2::Zero()) << "holding ends the glide";
+  content->SetAnchoredPosition({40.0f, kTopY - 100.0f});  // past the top and off to the side
+  for (int frame = 0; frame < 30; ++frame) Frame();
+  EXPECT_EQ(content->anchoredPosition(), Vector2(40.0f, kTopY - 100.0f)) << "no spring pulls it back";
+
+  script.MouseDrag({500, 200}, {500, 210}, 4);  // the learner takes the content again
+  RunScript();
+  EXPECT_FALSE(scroll.holdingPosition());
+  ASSERT_TRUE(RunUntilStill(scroll));
+  EXPECT_GE(contentY(), kTopY) << "the bounds hold again";
+  EXPECT_NEAR(content->anchoredPosition().x, 0.0f, 1e-3f);
+}
+
 TEST_F(ScrollRectTest, ClampedContentNeverLeavesItsBounds) {
   ScrollRect& scroll = MakeScrollView();
   scroll.movementType = ScrollRect::MovementType::Clamped;

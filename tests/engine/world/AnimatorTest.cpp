@@ -119,6 +119,26 @@ TEST(Animator, UnknownStateWarnsAndChangesNothing) {
   EXPECT_NE(warnings[0].find("Missing_"), std::string::npos);
 }
 
+TEST(Animator, EveryPlayIsAnnouncedWithItsStateAndTheDefaultStatePlaysWhenShown) {
+  Runtime runtime(worldtest::QuietOptions());
+  EffectObject effect = MakeEffect(true);
+  std::vector<std::string> played;
+  effect.animator->onPlay.AddListener([&](const std::string& state) { played.push_back(state); });
+  effect.animator->Play("EffectCorrect_");
+  effect.animator->Play("EffectCorrect_", 0, 0.5f);
+  effect.animator->Play("Missing_");
+  EXPECT_EQ(played, (std::vector<std::string>{"EffectCorrect_", "EffectCorrect_"})) << "an unknown state plays nothing";
+
+  effect.animator->playOnEnable = "EffectCorrect_";
+  GameObject& object = effect.animator->gameObject();
+  object.SetActive(false);
+  worldtest::StepSeconds(runtime, 0.15f);
+  object.SetActive(true);
+  EXPECT_EQ(played.size(), 3u) << "shown again, it starts its default state";
+  EXPECT_EQ(effect.animator->stateTime(), 0.0f);
+  EXPECT_EQ(effect.renderer->sprite, effect.frames[0]);
+}
+
 TEST(AnimationCurve, InterpolatesBetweenKeysAndHoldsOutside) {
   AnimationCurve curve;
   curve.AddKey(1.0f, 10.0f);

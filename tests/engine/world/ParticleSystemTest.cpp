@@ -123,3 +123,48 @@ TEST(ParticleSystem, PlayOnEnableBurstsEachTimeItsObjectIsShown) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ParticleSystem, ABurstCanScaleWithItsObjectGrowOverItsLifeAndFadeOnlyAtItsEnd) {
+  Runtime runtime(worldtest::QuietOptions());
+  GameObject& holder = GameObject::Create("Effects");
+  holder.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+  ParticleSystem& particles = MakeHint({0.0f, 0.0f, 0.0f});
+  particles.gameObject().SetParent(&holder, false);
+  particles.transform().SetLocalScale({4.0f, 4.0f, 1.0f});
+  particles.startSize = 0.25f;
+  particles.scaleWithTransform = true;
+  particles.Play();
+  for (const Particle& particle : particles.particles()) {
+    EXPECT_FLOAT_EQ(particle.velocity.Magnitude(), 3.0f * 2.0f);
+    EXPECT_FLOAT_EQ(particle.size, 0.25f * 2.0f);
+  }
+
+  particles.endSizeFactor = 3.0f;
+  worldtest::StepSeconds(runtime, kLifetime * 0.5f);
+  for (const Particle& particle : particles.particles()) {
+    EXPECT_NEAR(particle.size, 0.5f * (1.0f + 2.0f * particle.age / kLifetime), 1e-5f) << "grows evenly over its life";
+  }
+
+  particles.Clear();
+  particles.Stop();
+  particles.fadeStart = 0.5f;
+  particles.Play();
+  worldtest::StepSeconds(runtime, kLifetime * 0.25f);
+  EXPECT_FLOAT_EQ(particles.particles().front().color.a, 0.8f) << "opaque for the first half of its life";
+  worldtest::StepSeconds(runtime, kLifetime * 0.5f);
+  const Particle& fading = particles.particles().front();
+  EXPECT_NEAR(fading.color.a, 0.8f * (1.0f - fading.age / kLifetime) / 0.5f, 1e-5f) << "then fading evenly to its end";
+
+  particles.Clear();
+  particles.Stop();
+  particles.scaleWithTransform = false;
+  particles.Play();
+  EXPECT_FLOAT_EQ(particles.particles().front().velocity.Magnitude(), 3.0f) << "otherwise in world units";
+  EXPECT_FLOAT_EQ(particles.particles().front().size, 0.25f);
+}
+
+}  // namespace
+}  // namespace engine

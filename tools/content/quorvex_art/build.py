@@ -110,6 +110,17 @@ def unique_files(pictures, name_of):
     return names, [entry for entry in by_digest.values()]
 
 
+def data_divided(section):
+    """The data file's "divided" of a section. Girl-only and boy-only stay as
+    drawn; a section of one level only is "Y" (parts, the basic sections they
+    make up, and the rest), so that outside the played level the game hides
+    it without darkening it: only the sections a learner switches off show
+    dark over the picture."""
+    if section.divided in ("F", "M"):
+        return section.divided
+    return "Y" if section.level in ("1", "2") else section.divided
+
+
 def build_topic(art_dir, out_dir, packages_dir=None, log=print):
     art_dir, out_dir = Path(art_dir), Path(out_dir)
     resource = art_dir.name
@@ -245,7 +256,8 @@ def build_topic(art_dir, out_dir, packages_dir=None, log=print):
             front, back = topic.find(code, "front"), topic.find(code, "back")
             section = front or back
             zone = "BOTH" if front and back else ("FRONT" if front else "BACK")
-            data.append({"code": code, "level": section.level, "divided": section.divided, "zone": zone, "color": keys[code]})
+            data.append({"code": code, "level": section.level, "divided": data_divided(section), "zone": zone,
+                         "color": keys[code]})
         (data_dir / ("%s-Data.json" % resource)).write_text(json.dumps(data, indent=1) + "\n", encoding="utf-8")
         for language in catalogue.NAME_KEYS:
             entries = [{"name": names[code][language]} for code in codes]

@@ -1,0 +1,136 @@
+#include "scenes/LabelLayout.h"
+
+#include "engine/ui/TextMetrics.h"
+#include "engine/world/Camera.h"
+#include "scenes/InterfaceSizeKeeper.h"
+#include "scenes/LabelPlacement.h"
+#include "scenes/kit/KitMetrics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace quorvex {
+namespace {
+
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float kLabelDepth = -1.0f;
+// The places tried around a point are half a pill apart.
+constexpr float kStepShare = 0.5f;
+// A label is on its point when its point lies this far inside it, in canvas units.
+constexpr float kOnPointSlack = 1.0f;
+constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
+
+}  // namespace
+
+void LabelLayout::Add(engine::GameObject& label, engine::Text& name, engine::GameObject& leader, engine::GameObject& dot,
+                      Vector2 point) {
+  labels_.push_back({engine::Ref<engine::GameObject>(label), engine::Ref<engine::Text>(name),
+                     engine::Ref<engine::GameObject>(leader), engine::Ref<engine::GameObject>(dot), point});
+}
+
+void LabelLayout::LateUpdate() {
+  const engine::Canvas* interface = canvas.Get();
+  if (interface == nullptr) return;
+  const float unit = WorldUnitsPerCanvasUnit(*interface);
+  if (!(unit > 0.0f)) return;
+  const Basis basis = CurrentBasis(unit);
+  if (basis.shown.empty() || basis == laidOut_) return;
+  Arrange(basis);
+  laidOut_ = basis;
+}
+
+LabelLayout::Basis LabelLayout::CurrentBasis(float unit) const {
+  Basis basis;
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    const engine::GameObject* object = labels_[i].object.Get();
+    if (object == nullptr || !object->activeSelf()) continue;
+    basis.shown.push_back(i);
+    const engine::Text* name = labels_[i].name.Get();
+    basis.names.push_back(name != nullptr ? name->text : std::string());
+  }
+  if (basis.shown.empty()) return basis;
+  const float rootScale = std::fabs(transform().lossyScale().x);
+  basis.scale = rootScale > 0.0f ? unit / rootScale : 0.0f;
+  basis.view = VisibleArea();
+  return basis;
+}
+
+Rect LabelLayout::VisibleArea() const {
+  const engine::RectTransform* shown = area.Get();
+  const engine::Camera* camera = engine::Camera::main();
+  if (shown == nullptr || camera == nullptr) return {};
+  const auto corners = shown->GetWorldCorners();
+  const Vector3 low = transform().InverseTransformPoint(camera->ScreenToWorldPoint({corners[0].x, corners[0].y, 0.0f}));
+  const Vector3 high = transform().InverseTransformPoint(camera->ScreenToWorldPoint({corners[2].x, corners[2].y, 0.0f}));
+  return Rect::MinMax(std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y));
+}
+
+void LabelLayout::Arrange(const Basis& basis) {
+  if (!(basis.scale > 0.0f)) return;
+  const float scale = basis.scale;
+  const engine::TextMetrics& metrics = engine::TextMetrics::Get();
+
+  // Top to bottom, then left to right: the labels of a crowded region spread in reading order.
+  std::vector<std::size_t> order(basis.shown.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const Vector2 pa = labels_[basis.shown[a]].point;
+    const Vector2 pb = labels_[basis.shown[b]].point;
+    return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
+  });
+
+  std::vector<LabelBox> boxes;
+  std::vector<Vector2> sizes;
+  boxes.reserve(order.size());
+  for (const std::size_t k : order) {
+    const Label& label = labels_[basis.shown[k]];
+    const engine::Text* name = label.name.Get();
+    const float width = (name != nullptr ? metrics.LineWidth(*name) : 0.0f) + 2.0f * KitMetrics::kPillPadding;
+    sizes.push_back({std::ceil(width), kPillHeight});
+    boxes.push_back({label.point, sizes.back() * scale});
+  }
+  const float gap = kLabelGap * scale;
+  Rect bounds = basis.view;
+  bounds = Rect::MinMax(bounds.xMin() + gap, bounds.yMin() + gap, bounds.xMax() - gap, bounds.yMax() - gap);
+  const LabelPlacementRules rules{gap, Vector2{kReachSideways, kReachUpDown} * scale, kPillHeight * kStepShare * scale};
+  const std::vector<Vector2> centres = PlaceLabels(boxes, bounds, rules);
+
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    const Label& label = labels_[basis.shown[order[n]]];
+    engine::GameObject* object = label.object.Get();
+    if (object == nullptr) continue;
+    engine::Transform& placedAt = object->transform();
+    placedAt.SetLocalPosition({centres[n].x, centres[n].y, kLabelDepth});
+    placedAt.SetLocalScale({scale, scale, 1.0f});
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&placedAt)) rect->SetSizeDelta(sizes[n]);
+    const Vector2 size = boxes[n].size;
+    PlaceLeader(label, {centres[n].x - size.x * 0.5f, centres[n].y - size.y * 0.5f, size.x, size.y}, scale);
+  }
+}
+
+void LabelLayout::PlaceLeader(const Label& label, Rect placed, float scale) const {
+  engine::GameObject* leader = label.leader.Get();
+  if (leader == nullptr) return;
+  const Vector2 end = NearestPointOf(placed, label.point);
+  const bool onPoint = (end - label.point).Magnitude() <= kOnPointSlack * scale;
+  leader->SetActive(!onPoint);
+  engine::GameObject* dot = label.dot.Get();
+  if (dot != nullptr) dot->SetActive(!onPoint);
+  if (onPoint) return;
+  // In the label's own units: its centre is the origin, one unit is one canvas unit.
+  const Vector2 centre = placed.center();
+  const Vector2 from = (label.point - centre) / scale;
+  const Vector2 to = (end - centre) / scale;
+  if (dot != nullptr) dot->transform().SetLocalPosition({from.x, from.y, 0.0f});
+  const Vector2 along = to - from;
+  engine::Transform& line = leader->transform();
+  line.SetLocalPosition({(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f, 0.0f});
+  line.SetLocalRotationZ(std::atan2(along.y, along.x) * kDegreesPerRadian);
+  line.SetLocalScale({along.Magnitude(), kLeaderWidth, 1.0f});
+}
+
+}  // namespace quorvex
