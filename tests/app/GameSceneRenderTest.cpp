@@ -137,7 +137,7 @@ TEST_F(GameSceneRenderTest, TheInfoBoxOfAMissShowsWhiteTextOnItsDarkBox) {
   engine::Prefs::Get().SetInt("infoWhenFailON", 1);
   Click(CenterOf("BtnPlay"));
   Frames(45);  // input on, the first name slid in
-  const std::string target = engine::Text::FindInChildren(*GameObject::FindWithTag("ToFindPanel"))->text;
+  const std::string target = GameObject::FindObjectOfType<GameController>()->text2Find->text;
   Click(ScreenOfBlock(target == "Root" ? "S_GUM" : "S_ROOT", kBesideTheMark));
   Frames(50);  // the box has flown to the middle of the view and waits there
 
