@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Culture.h"
+#include "engine/services/Localization.h"
 #include "engine/services/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "players/PlayerManager.h"
@@ -100,7 +101,9 @@ void GameController::Start() {
     ReportOnce("GameController: the scene sets no player manager; every section is on and the first picture shows");
   }
 
-  const std::string title = engine::Culture::ToUpper(GameData::windowTitle, engine::Culture::Current());
+  // The title is in the interface language, so it is upper-cased by that language's rules.
+  const std::string title =
+      engine::Culture::ToUpper(GameData::windowTitle, engine::Localization::Get().currentCulture());
   if (engine::Text* text = configText.Get()) text->text = title;
   if (engine::Text* text = titleText.Get()) text->text = title;
 
@@ -117,7 +120,8 @@ void GameController::Start() {
 void GameController::ChooseBodyPicture() {
   if (!PictureFollowsThePlayer(gameID)) return;
   const bool boy = engine::Prefs::Get().GetInt(MyConstants::PP_FEMALE_ON) != 1;
-  if (boy && !frontImageSpriteBoy.empty()) {
+  boyFront = boy && !frontImageSpriteBoy.empty();
+  if (boyFront) {
     ShowPicture(frontImageSpriteBoy, "boy front");
     if (gameID == CIRCULATORY_SYSTEM) {
       PlaceAt(baseImage.Get(), kCirculatoryBoyPosition);

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -185,6 +186,10 @@ class GameController : public engine::Component {
   engine::Ref<engine::GameObject> effectCorrect;
   engine::Ref<engine::GameObject> effectFail;
   engine::Ref<engine::GameObject> effectHint;
+  // The to-find panel's slide away while it runs: a new name stops it.
+  engine::TweenHandle hideToFind;
+  // The set-up showed the boy's front picture, which the front view keeps.
+  bool boyFront = false;
   // Content problems already logged.
   std::set<std::string> reported;
 

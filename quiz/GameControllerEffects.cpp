@@ -38,9 +38,15 @@ void GameController::ShowSection2FindWithEffects(float inTime) {
     return;
   }
   engine::Transform& transform = panel->transform();
+  // A slide away still running (the all-labels control, the end of a game)
+  // gives way: the panel goes on out from where it stands, so that it comes
+  // back to rest with the new name instead of being emptied out of sight.
+  hideToFind.Kill(false);
+  float out = kToFindSlideDistance;
+  if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&transform)) out -= rect->anchoredPosition().y;
   engine::Sequence& slide = engine::TweenManager::Get().CreateSequence();
   slide.SetTarget(engine::Ref<engine::Object>(panel));
-  slide.Insert(0.0f, SlidePanel(transform, kToFindSlideDistance, inTime, self, &GameController::UpdateText2Find));
+  slide.Insert(0.0f, SlidePanel(transform, out, inTime, self, &GameController::UpdateText2Find));
   slide.Insert(inTime, SlidePanel(transform, -kToFindSlideDistance, inTime, self, &GameController::EnableTouches));
 }
 
@@ -58,8 +64,8 @@ void GameController::HideSection2FindWithEffects() {
     ClearText2Find();
     return;
   }
-  SlidePanel(panel->transform(), kToFindSlideDistance, kHideToFindSeconds, engine::Ref<GameController>(this),
-             &GameController::ClearText2Find);
+  hideToFind = engine::TweenHandle(SlidePanel(panel->transform(), kToFindSlideDistance, kHideToFindSeconds,
+                                              engine::Ref<GameController>(this), &GameController::ClearText2Find));
 }
 
 void GameController::ClearText2Find() {

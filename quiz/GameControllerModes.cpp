@@ -105,7 +105,14 @@ void GameController::TurnImage() {
   activeImage1 = !activeImage1;
   SetActive(image1.Get(), activeImage1);
   SetActive(image2.Get(), !activeImage1);
-  ShowPicture(activeImage1 ? frontImageSprite : backImageSprite, activeImage1 ? "front" : "back");
+  // The front keeps the picture the set-up chose: a boy's front turns back into the boy's picture.
+  if (!activeImage1) {
+    ShowPicture(backImageSprite, "back");
+  } else if (boyFront) {
+    ShowPicture(frontImageSpriteBoy, "boy front");
+  } else {
+    ShowPicture(frontImageSprite, "front");
+  }
   if (engine::Image* icon = imageFrontBack1.Get()) icon->sprite = activeImage1 ? playerBackSprite : playerFrontSprite;
 }
 

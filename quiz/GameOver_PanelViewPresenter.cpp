@@ -62,7 +62,7 @@ void GameOver_PanelViewPresenter::UpdatePanel(std::int32_t newScore, std::int32_
       engine::TweenManager::Play(GameSceneNames::kShowNewHighScore);
       text->text = localization.Translate(kNewHighScoreTerm);
     } else {
-      text->text = engine::Culture::ToUpper(localization.Translate(outcome.messageTerm), engine::Culture::Current());
+      text->text = engine::Culture::ToUpper(localization.Translate(outcome.messageTerm), localization.currentCulture());
     }
   } else if (newScore > bestScore) {
     engine::TweenManager::Play(GameSceneNames::kShowNewHighScore);

@@ -7,6 +7,7 @@
 #include "engine/tween/TweenManager.h"
 #include "quiz/GameSceneNames.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quorvex {
@@ -59,7 +60,9 @@ void Score_PanelViewPresenter::UpdateScore(std::int32_t numberOfFails, float tim
   const float found = greenScore + 0.5f * yellowScore;
   scorePercent = found / (greenScore + yellowScore + redScore);
   if (totalSections > 0) {
-    scoreTotalPercent = found / static_cast<float>(totalSections);
+    // The total counts the advanced sections left on, whichever level is played: a basic game with
+    // more targets than that would make the topic more than complete, so it stops at the whole.
+    scoreTotalPercent = std::min(found / static_cast<float>(totalSections), 1.0f);
   } else {
     ReportNoTotal();
   }

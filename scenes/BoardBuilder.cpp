@@ -299,8 +299,10 @@ void AddCorrectSparks(GameObject& holder, GameObject& effect, const std::shared_
 
 // The hint: active from the start, so the set-up finds it, and showing
 // nothing until it plays; then a yellow ring pulses out of it again and again.
-void MakeHintEffect(GameObject& holder, const std::shared_ptr<engine::Sprite>& ring) {
-  GameObject& hint = GameObject::Create(GameSceneNames::kEffectHint, &holder);
+// It lies under the zoomable panel, so that it stays on its target while the
+// view glides to the target, is panned or zoomed.
+GameObject& MakeHintEffect(GameObject& panel, const std::shared_ptr<engine::Sprite>& ring) {
+  GameObject& hint = GameObject::Create(GameSceneNames::kEffectHint, &panel);
   auto& particles = MakeParticles(hint, ring, Palette::kHint);
   particles.loop = true;
   particles.burstCount = 1;
@@ -309,6 +311,7 @@ void MakeHintEffect(GameObject& holder, const std::shared_ptr<engine::Sprite>& r
   particles.endSizeFactor = kHintRingGrowth;
   particles.startLifetime = kHintRingLifetime;
   particles.duration = kHintPulseSeconds;
+  return hint;
 }
 
 // Hidden until a game ends; showing it bursts every colour at once.
@@ -410,8 +413,10 @@ BoardObjects BoardBuilder::Build(const GameSceneAssets& assets) {
 
   board.pinch = &board.scrollPanel->AddComponent<PinchController>();
   board.pinch->baseImage = *board.baseImage;
+  const auto hintRing = GameSprites::Ring(kEffectPixels, static_cast<float>(kEffectPixels), kHintRingThickness);
+  board.sizeKeeper->Keep(MakeHintEffect(*board.scrollPanel, hintRing));
 
-  // What is drawn at the interface's size lies under one holder, kept at the interface's scale.
+  // What else is drawn at the interface's size lies under one holder, kept at the interface's scale.
   GameObject& effects = GameObject::Create("Effects");
   board.sizeKeeper->Keep(effects);
   const auto ring = GameSprites::Ring(kEffectPixels, static_cast<float>(kEffectPixels) / kRingSize, kRingThickness);
@@ -420,7 +425,6 @@ BoardObjects BoardBuilder::Build(const GameSceneAssets& assets) {
   AddCorrectSparks(effects, correct, spark);
   board.effectFail = &MakeEffect(GameSceneNames::kEffectFail, effects, MissPop(), Palette::kMiss,
                                  GameSprites::Cross(kEffectPixels, static_cast<float>(kEffectPixels) / kCrossSize));
-  MakeHintEffect(effects, GameSprites::Ring(kEffectPixels, static_cast<float>(kEffectPixels), kHintRingThickness));
   board.confettiPanel = &MakeConfetti(effects, spark);
   GameObject& info = GameObject::Create("InfoHolder");
   board.sizeKeeper->Keep(info);

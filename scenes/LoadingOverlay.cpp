@@ -3,8 +3,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "layout/HideOnPlay.h"
 #include "scenes/InterfaceFactory.h"
 #include "scenes/MenuWidgets.h"
+#include "scenes/kit/PanelFit.h"
 #include "shell/LevelManager.h"
 
 namespace quorvex {
@@ -16,7 +18,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr Vector2 kBarPanelSize{520.0f, 150.0f};
-constexpr Vector2 kBarSize{440.0f, 22.0f};
+constexpr float kBarInset = 40.0f;
+constexpr float kBarHeight = 22.0f;
 constexpr float kBarScaleHidden = 0.85f;
 constexpr const char* kLoadingTerm = "Loading...";
 
@@ -24,6 +27,8 @@ constexpr const char* kLoadingTerm = "Loading...";
 
 LevelManager& LoadingOverlay::Create() {
   GameObject& root = MenuWidgets::Canvas(kObjectName, kSortingOrder);
+  // The overlay shows only while a change runs.
+  auto& startsHidden = root.AddComponent<HideOnPlay>();
 
   GameObject& overlay = InterfaceFactory::Rect("LevelChangeUI", root, Placement::Fill());
   overlay.AddComponent<engine::CanvasGroup>();
@@ -43,16 +48,23 @@ LevelManager& LoadingOverlay::Create() {
                           kShowSeconds, engine::Ease::OutBack);
   MenuWidgets::NamedTween(bar.gameObject(), LevelManager::kHideBarTween, TweenAnimationKind::Scale, shown, hidden,
                           kHideSeconds, engine::Ease::InQuad);
+  // As wide as the screen lets it be.
+  auto& fit = overlay.AddComponent<PanelFit>();
+  fit.panel = static_cast<engine::RectTransform&>(bar.gameObject().transform());
+  fit.landscapeSize = kBarPanelSize;
+  fit.portraitSize = kBarPanelSize;
+  const Vector2 left{0.0f, 0.5f};
+  const Vector2 right{1.0f, 0.5f};
   MenuWidgets::TermHeading("Label", bar.gameObject(),
-                           Placement::At(anchor::kCentre, {0.0f, 24.0f}, {kBarSize.x, 48.0f}), kLoadingTerm);
+                           {left, right, anchor::kCentre, {0.0f, 24.0f}, {-2.0f * kBarInset, 48.0f}}, kLoadingTerm);
 
   auto& changer = root.AddComponent<LevelManager>();
   changer.levelChangeUI = overlay;
   changer.background = background;
   changer.loadingBar = bar.gameObject();
-  changer.slider = InterfaceFactory::ProgressBarObject("Slider", bar.gameObject(),
-                                                       Placement::At(anchor::kCentre, {0.0f, -28.0f}, kBarSize));
-  overlay.SetActive(false);
+  changer.slider = InterfaceFactory::ProgressBarObject(
+      "Slider", bar.gameObject(), {left, right, anchor::kCentre, {0.0f, -28.0f}, {-2.0f * kBarInset, kBarHeight}});
+  startsHidden.windows.emplace_back(overlay);
   return changer;
 }
 

@@ -3,8 +3,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
+#include "layout/AdjustGridLayoutCellSize.h"
+#include "layout/CanvasScaler_Controller.h"
+#include "layout/SplitPanelViewPresenter.h"
 #include "scenes/kit/InterfaceSprites.h"
 #include "scenes/kit/KitMetrics.h"
+#include "scenes/kit/PanelFit.h"
 #include "shell/LocalizedText.h"
 
 namespace quorvex {
@@ -39,6 +43,10 @@ GameObject& MenuWidgets::Canvas(const std::string& name, int sortingOrder) {
   scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler.referenceResolution = KitMetrics::kReferenceResolution;
   scaler.matchWidthOrHeight = KitMetrics::kMatchWidthOrHeight;
+  auto& aspect = canvas.AddComponent<CanvasScaler_Controller>();
+  aspect.aspectRatioPortrait = KitMetrics::kMatchPortrait;
+  aspect.aspectRatioLandscapeTablet = KitMetrics::kMatchLandscapeTablet;
+  aspect.aspectRationLandscapeMobile = KitMetrics::kMatchLandscapeMobile;
   return canvas;
 }
 
@@ -166,14 +174,59 @@ engine::InputField& MenuWidgets::TextField(const std::string& name, GameObject& 
   return field;
 }
 
-GameObject& MenuWidgets::Overlay(const std::string& name, GameObject& parent, Vector2 size) {
+GameObject& MenuWidgets::Overlay(const std::string& name, GameObject& parent, Vector2 landscapeSize,
+                                 Vector2 portraitSize) {
   // The dimmed layer is a plain rectangle over the whole screen.
   engine::Image& backdrop = InterfaceFactory::Rect(name, parent, Placement::Fill()).AddComponent<engine::Image>();
   backdrop.color = Palette::kBackdrop;
   engine::Image& panel =
-      InterfaceFactory::PanelObject("Panel", backdrop.gameObject(), Placement::At(anchor::kCentre, {}, size));
-  backdrop.gameObject().SetActive(false);
+      InterfaceFactory::PanelObject("Panel", backdrop.gameObject(), Placement::At(anchor::kCentre, {}, landscapeSize));
+  auto& fit = backdrop.gameObject().AddComponent<PanelFit>();
+  fit.panel = RectOf(panel.gameObject());
+  fit.landscapeSize = landscapeSize;
+  fit.portraitSize = portraitSize;
   return panel.gameObject();
+}
+
+GameObject& MenuWidgets::Overlay(const std::string& name, GameObject& parent, Vector2 size) {
+  return Overlay(name, parent, size, size);
+}
+
+MenuWidgets::Halves MenuWidgets::SplitBody(GameObject& panel, float top, float portraitShare) {
+  const float side = KitMetrics::kSafeMargin - kHalfInset;
+  GameObject& body = InterfaceFactory::Rect("Body", panel,
+                                            {{0.0f, 0.0f},
+                                             {1.0f, 1.0f},
+                                             anchor::kCentre,
+                                             {0.0f, (KitMetrics::kSafeMargin - top) * 0.5f},
+                                             {-2.0f * side, -top - KitMetrics::kSafeMargin}});
+  Halves halves;
+  halves.first = &InterfaceFactory::Rect("First", body, Placement::Fill());
+  halves.second = &InterfaceFactory::Rect("Second", body, Placement::Fill());
+  auto& split = body.AddComponent<SplitPanelViewPresenter>();
+  split.panel1 = RectOf(*halves.first);
+  split.panel2 = RectOf(*halves.second);
+  split.panel1PercentPortrait = portraitShare;
+  split.panel1PercentLandscapeTablet = 0.5f;
+  split.panel1PercentLandscapeMobile = 0.5f;
+  return halves;
+}
+
+void MenuWidgets::ShareWidth(GameObject& object, engine::GridLayoutGroup& grid, std::int32_t columns, bool square) {
+  grid.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+  auto& cells = object.AddComponent<AdjustGridLayoutCellSize>();
+  cells.grid = grid;
+  cells.baseTransform = RectOf(object);
+  cells.expand = AdjustGridLayoutCellSize::Axis::X;
+  cells.ratioMode = square ? AdjustGridLayoutCellSize::RatioMode::Fixed : AdjustGridLayoutCellSize::RatioMode::Free;
+  cells.columnsPortraitMobile = columns;
+  cells.columnsPortraitTablet = columns;
+  cells.columnsLandscapeTablet = columns;
+  cells.columnsLandscapeMobile = columns;
+}
+
+Placement MenuWidgets::Row(float top, float height) {
+  return {anchor::kTopLeft, anchor::kTopRight, anchor::kTop, {0.0f, -top}, {-2.0f * kHalfInset, height}};
 }
 
 engine::Button& MenuWidgets::PanelHeader(GameObject& panel, const std::string& term, const std::string& backName) {

@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,7 @@
 #include "scenes/kit/Palette.h"
 #include "scenes/kit/TypeScale.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,7 +49,9 @@ class MenuWidgets {
     button.onClick.AddPersistentListener(std::move(fn));
   }
 
-  // A screen canvas on the layer "UI" at the kit's reference resolution, drawn by `sortingOrder`.
+  // A screen canvas on the layer "UI" at the kit's reference resolution, drawn
+  // by `sortingOrder`, whose width-or-height match follows the screen's
+  // shape (CanvasScaler_Controller with the kit's three match values).
   static engine::GameObject& Canvas(const std::string& name, int sortingOrder = 0);
   // A named tween on `object`, played when asked for (never at its start).
   static engine::TweenAnimation& NamedTween(engine::GameObject& object, const char* id, engine::TweenAnimationKind kind,
@@ -91,10 +95,34 @@ class MenuWidgets {
   // A one-line text field with a placeholder showing `placeholderTerm`.
   static engine::InputField& TextField(const std::string& name, engine::GameObject& parent, const Placement& placement,
                                        const std::string& placeholderTerm);
-  // A screen-wide dimmed layer that takes every tap, with the kit's panel of
-  // `size` in its middle (it slides in when shown); answers the panel.
-  // Hidden until shown; its root is the panel's parent.
+  // A screen-wide dimmed layer that takes every tap, with the kit's panel in
+  // its middle (it slides in when shown); answers the panel. The panel takes
+  // `landscapeSize` or `portraitSize` by the screen's shape, narrowed to the
+  // screen less its safe margins (PanelFit). Its root is the panel's parent;
+  // the scene hides it until it is wanted (HideOnPlay).
+  static engine::GameObject& Overlay(const std::string& name, engine::GameObject& parent, engine::Vector2 landscapeSize,
+                                     engine::Vector2 portraitSize);
   static engine::GameObject& Overlay(const std::string& name, engine::GameObject& parent, engine::Vector2 size);
+  // The part of a panel below `top`, in two halves that the screen's shape
+  // places (SplitPanelViewPresenter): side by side on a landscape screen, on a
+  // portrait one the first above, taking `portraitShare` of the height. What
+  // goes in a half keeps kHalfInset from its sides (Row), so in a column the
+  // halves' rows line up with the panel's margins and side by side they keep
+  // a gutter of twice that.
+  struct Halves {
+    engine::GameObject* first = nullptr;
+    engine::GameObject* second = nullptr;
+  };
+  static constexpr float kHalfInset = 12.0f;
+  static Halves SplitBody(engine::GameObject& panel, float top, float portraitShare);
+  // A rectangle `height` tall, `top` below the top of a half, across its width less kHalfInset a side.
+  static Placement Row(float top, float height);
+
+  // Makes `grid`, on `object`, share the object's width among `columns` cells
+  // a row at every screen size (AdjustGridLayoutCellSize): square cells when
+  // `square`, else cells keep the grid's height.
+  static void ShareWidth(engine::GameObject& object, engine::GridLayoutGroup& grid, std::int32_t columns, bool square);
+
   // A panel's heading across its top, with a round back button at the left
   // whose object is named `backName`; answers the button.
   static engine::Button& PanelHeader(engine::GameObject& panel, const std::string& term, const std::string& backName);

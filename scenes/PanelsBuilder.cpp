@@ -15,6 +15,7 @@
 #include "quiz/GameConfigController.h"
 #include "quiz/GameController.h"
 #include "quiz/GameSceneNames.h"
+#include "scenes/CountCaption.h"
 #include "scenes/InterfaceFactory.h"
 #include "scenes/PanelBindings.h"
 #include "scenes/SceneTweens.h"
@@ -154,6 +155,12 @@ void BuildCounts(GameObject& panel, float fromTop) {
     engine::Text& caption = InterfaceFactory::TextObject("Caption", cell, {{0.0f, 0.0f}, {1.0f, 0.4f}, {0.5f, 0.5f}, {}, {}},
                                                          PanelBindings::Term(columns[i].term), TypeScale::kSmallestLabel);
     caption.color = Palette::kSubtleText;
+    if (columns[i].label == &GameSceneNames::kRemovedCount) {
+      auto& shownWithItsCount = cell.AddComponent<CountCaption>();
+      shownWithItsCount.count = number;
+      shownWithItsCount.caption = caption;
+      caption.SetEnabled(false);  // nothing is switched off until the game says so
+    }
   }
 }
 

@@ -1,8 +1,11 @@
 #include "scenes/PlayersPanelBuilder.h"
 
+#include "catalogue/MyConstants.h"
 #include "engine/services/Localization.h"
+#include "engine/services/Prefs.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ToggleGroup.h"
+#include "layout/ScrollToTop.h"
 #include "players/PlayerManager.h"
 #include "scenes/MenuWidgets.h"
 #include "scenes/StartSceneAssets.h"
@@ -22,21 +25,42 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
 
-constexpr Vector2 kPanelSize{680.0f, 580.0f};
 constexpr float kInset = KitMetrics::kSafeMargin;
-constexpr float kWidth = kPanelSize.x - 2.0f * kInset;
-constexpr Vector2 kEntrySize{196.0f, 64.0f};
-constexpr Vector2 kEntrySpacing{12.0f, 10.0f};
-constexpr int kEntriesPerRow = 3;
-constexpr float kListTop = 80.0f;
-constexpr float kEditorTop = 236.0f;
+constexpr float kBodyTop = 84.0f;
+// The current player's profile (the editor, and below it the avatar choice)
+// in one half, the players list in the other: side by side on a landscape
+// screen, one above the other on a portrait one. Players two a row, up to
+// five and the add tile; avatars six a row, square, as large as the half's
+// width allows.
 constexpr float kEditAvatarSize = 112.0f;
-constexpr Vector2 kFieldSize{360.0f, 56.0f};
-constexpr Vector2 kEditorButtonSize{172.0f, 52.0f};
-constexpr float kAvatarsTitleTop = 366.0f;
-constexpr float kAvatarsTop = 398.0f;
-constexpr Vector2 kAvatarCell{56.0f, 56.0f};
-constexpr Vector2 kAvatarSpacing{12.0f, 12.0f};
+constexpr float kFieldHeight = 56.0f;
+constexpr float kEditorButtonHeight = 52.0f;
+constexpr float kEditorButtonsGap = 12.0f;
+constexpr float kEditorHeight = kEditAvatarSize + kEditorButtonsGap + kEditorButtonHeight;
+constexpr float kAvatarsTitleTop = kEditorHeight + kInset;
+constexpr float kAvatarsTitleHeight = 28.0f;
+constexpr float kAvatarsTop = kAvatarsTitleTop + kAvatarsTitleHeight + 8.0f;
+constexpr std::int32_t kAvatarsPerRow = 6;
+constexpr float kAvatarSpacing = 12.0f;
+// Three rows of avatars as wide as the panel's width gives them: the whole
+// width less the margins in a column, half of it less a gutter side by side.
+constexpr float kPortraitWidth = 680.0f;
+constexpr float kLandscapeWidth = 1040.0f;
+constexpr float AvatarsHeight(float rowWidth) {
+  const float avatar = (rowWidth - (kAvatarsPerRow - 1) * kAvatarSpacing) / kAvatarsPerRow;
+  return 3.0f * avatar + 2.0f * kAvatarSpacing;
+}
+constexpr float kWidestAvatar =
+    (kPortraitWidth - 2.0f * kInset - (kAvatarsPerRow - 1) * kAvatarSpacing) / kAvatarsPerRow;
+constexpr float kProfileHeight = kAvatarsTop + AvatarsHeight(kPortraitWidth - 2.0f * kInset);
+constexpr float kProfileHeightSideBySide = kAvatarsTop + AvatarsHeight(kLandscapeWidth * 0.5f - 1.5f * kInset);
+constexpr std::int32_t kEntriesPerRow = 2;
+constexpr float kEntryHeight = 64.0f;
+constexpr Vector2 kEntrySpacing{12.0f, 10.0f};
+constexpr float kListHeight = 3.0f * kEntryHeight + 2.0f * kEntrySpacing.y;
+constexpr float kBodyPortrait = kProfileHeight + kInset + kListHeight;
+constexpr Vector2 kPanelLandscape{kLandscapeWidth, kBodyTop + kProfileHeightSideBySide + kInset};
+constexpr Vector2 kPanelPortrait{kPortraitWidth, kBodyTop + kBodyPortrait + kInset};
 constexpr float kEntryAvatarSize = 44.0f;
 constexpr float kCheckSize = 26.0f;
 
@@ -50,15 +74,15 @@ constexpr const char* kRemoveTitleTerm = "Remove this player?";
 constexpr const char* kRemoveMessageTerm = "Their best scores are removed too.";
 constexpr const char* kAvatarsTerm = "Choose an avatar";
 
-Placement Below(float top, Vector2 size) { return {kTop, kTop, kTop, {0.0f, -top}, size}; }
+int CurrentPlayerId() { return engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID); }
 
-// A round picture frame, the avatar inside it.
+// A round picture frame in `colour`, the avatar inside it. The circle is
+// stretched whole, so that it stays a circle at any size.
 engine::Image& AvatarFrame(const std::string& name, GameObject& parent, const Placement& placement, float inset,
-                           const std::shared_ptr<engine::Sprite>& avatar) {
+                           const std::shared_ptr<engine::Sprite>& avatar, engine::Color colour) {
   engine::Image& frame = InterfaceFactory::Rect(name, parent, placement).AddComponent<engine::Image>();
   frame.sprite = InterfaceSprites::Get().Shape(InterfaceSprites::kCircle);
-  frame.type = engine::Image::Type::Sliced;
-  frame.color = Palette::kPanel;
+  frame.color = colour;
   frame.raycastTarget = false;
   GameObject& mask = InterfaceFactory::Rect("Mask", frame.gameObject(), Placement::Fill(inset));
   return MenuWidgets::Picture("Avatar", mask, Placement::Fill(), avatar);
@@ -66,15 +90,18 @@ engine::Image& AvatarFrame(const std::string& name, GameObject& parent, const Pl
 
 // One entry of the players list: a toggle, on for the current player, that
 // shows a green check while it is on.
+// Choosing another player brings the topic menu back to its top, where that
+// player's progress starts.
 GameObject& BuildEntryTemplate(GameObject& holder, engine::ToggleGroup& group, PlayerManager& players,
-                               const std::shared_ptr<engine::Sprite>& avatar) {
+                               const std::shared_ptr<engine::Sprite>& avatar, ScrollToTop& menuTop) {
+  const Vector2 entrySize{kEntryHeight * 3.0f, kEntryHeight};
   GameObject& entry =
-      InterfaceFactory::ImageObject("PlayerItem", holder, Placement::At(kTopLeft, {}, kEntrySize), Palette::kNeutral)
+      InterfaceFactory::ImageObject("PlayerItem", holder, Placement::At(kTopLeft, {}, entrySize), Palette::kNeutral)
           .gameObject();
   MenuWidgets::PlainText("ID", entry, Placement::Fill(), "").gameObject().SetActive(false);
   AvatarFrame("Avatar BG", entry,
               {anchor::kLeft, anchor::kLeft, anchor::kLeft, {10.0f, 0.0f}, {kEntryAvatarSize, kEntryAvatarSize}}, 2.0f,
-              avatar);
+              avatar, Palette::kPanel);
   const float nameLeft = 20.0f + kEntryAvatarSize;
   MenuWidgets::PlainText(
       "Name", entry,
@@ -88,55 +115,66 @@ GameObject& BuildEntryTemplate(GameObject& holder, engine::ToggleGroup& group, P
   engine::Toggle& toggle = entry.AddComponent<engine::Toggle>();
   toggle.graphic = selected;
   toggle.SetGroup(&group);
-  toggle.onValueChanged.AddPersistentListener(
-      [manager = Ref<PlayerManager>(players), self = Ref<GameObject>(entry)](bool isOn) {
-        if (!manager || !self) return;
-        manager->PlayerSelected(*self);
-        if (isOn) manager->EditPlayer();
-      });
+  toggle.onValueChanged.AddPersistentListener([manager = Ref<PlayerManager>(players), self = Ref<GameObject>(entry),
+                                               top = Ref<ScrollToTop>(menuTop)](bool isOn) {
+    if (!manager || !self) return;
+    const int before = CurrentPlayerId();
+    manager->PlayerSelected(*self);
+    if (!isOn) return;
+    manager->EditPlayer();
+    if (top && CurrentPlayerId() != before) top->Adjust();
+  });
   entry.AddComponent<ClickPop>();
   return entry;
 }
 
-GameObject& BuildAddTemplate(GameObject& holder, PlayerManager& players) {
-  engine::Button& add = MenuWidgets::TermButton("AddPlayer", holder, Placement::At(kTopLeft, {}, kEntrySize),
-                                                kAddPlayerTerm, ButtonStyle::Primary(), "plus");
+GameObject& BuildAddTemplate(GameObject& holder, PlayerManager& players, ScrollToTop& menuTop) {
+  engine::Button& add =
+      MenuWidgets::TermButton("AddPlayer", holder, Placement::At(kTopLeft, {}, {kEntryHeight * 3.0f, kEntryHeight}),
+                              kAddPlayerTerm, ButtonStyle::Primary(), "plus");
   add.gameObject().FindChild("Text")->GetComponent<engine::Text>()->fontSize = TypeScale::kLabel;
-  MenuWidgets::Bind(add, [manager = Ref<PlayerManager>(players)] {
+  MenuWidgets::Bind(add, [manager = Ref<PlayerManager>(players), top = Ref<ScrollToTop>(menuTop)] {
     if (!manager) return;
     manager->AddPlayer(false);
     if (auto* field = manager->editPlayerName.Get()) field->ActivateInputField();
+    if (top) top->Adjust();
   });
   return add.gameObject();
 }
 
-void BuildEditor(GameObject& panel, PlayerManager& players, Modal_WindowViewPresenter& window,
+// The editor at the top of the profile: the avatar at the left with the name
+// field beside it, and below them the save and remove buttons.
+void BuildEditor(GameObject& half, PlayerManager& players, Modal_WindowViewPresenter& window,
                  const std::shared_ptr<engine::Sprite>& avatar) {
-  GameObject& editor = InterfaceFactory::Rect("Editor", panel, Below(kEditorTop, {kWidth, kEditAvatarSize}));
-  engine::Image& edited =
-      AvatarFrame("EditAvatar BG", editor,
-                  {anchor::kLeft, anchor::kLeft, anchor::kLeft, {}, {kEditAvatarSize, kEditAvatarSize}}, 6.0f, avatar);
+  GameObject& editor = InterfaceFactory::Rect("Editor", half, MenuWidgets::Row(0.0f, kEditorHeight));
+  engine::Image& edited = AvatarFrame(
+      "EditAvatar BG", editor, {kTopLeft, kTopLeft, kTopLeft, {}, {kEditAvatarSize, kEditAvatarSize}}, 6.0f, avatar,
+      Palette::kProgressTrack);
   edited.gameObject().name = "EditAvatar";
   edited.gameObject().AddComponent<AvatarSelected>();
   players.editPlayerAvatar = edited;
 
+  // The name beside the avatar, in the middle of its height.
   const float left = kEditAvatarSize + kInset;
-  engine::InputField& name =
-      MenuWidgets::TextField("NameField", editor, {kTopLeft, kTopLeft, kTopLeft, {left, 0.0f}, kFieldSize}, kNameTerm);
+  engine::InputField& name = MenuWidgets::TextField(
+      "NameField", editor,
+      {kTopLeft, anchor::kTopRight, kTopLeft, {left, -(kEditAvatarSize - kFieldHeight) * 0.5f}, {-left, kFieldHeight}},
+      kNameTerm);
   name.characterLimit = static_cast<int>(PlayersPanelBuilder::kNameCharacterLimit);
   players.editPlayerName = name;
 
-  const Vector2 bottomLeft{0.0f, 0.0f};
-  engine::Button& save = MenuWidgets::TermButton("SaveButton", editor,
-                                                 {bottomLeft, bottomLeft, bottomLeft, {left, 0.0f}, kEditorButtonSize},
-                                                 kSaveTerm, ButtonStyle::Primary(), "check");
+  // Below them, the two buttons share the half's width.
+  constexpr float kHalfGap = 8.0f;
+  const Vector2 buttonSize{-kHalfGap, kEditorButtonHeight};
+  engine::Button& save = MenuWidgets::TermButton(
+      "SaveButton", editor, {{0.0f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {-kHalfGap * 0.5f, 0.0f}, buttonSize}, kSaveTerm,
+      ButtonStyle::Primary(), "check");
   MenuWidgets::Bind(save, [manager = Ref<PlayerManager>(players)] {
     if (manager) manager->UpdatePlayer();
   });
   engine::Button& remove = MenuWidgets::TermButton(
-      "RemoveButton", editor,
-      {bottomLeft, bottomLeft, bottomLeft, {left + kEditorButtonSize.x + 16.0f, 0.0f}, kEditorButtonSize}, kRemoveTerm,
-      {Palette::kNeutral, Palette::kNeutralBand, Palette::kMiss}, "delete");
+      "RemoveButton", editor, {{0.5f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {kHalfGap * 0.5f, 0.0f}, buttonSize},
+      kRemoveTerm, {Palette::kNeutral, Palette::kNeutralBand, Palette::kMiss}, "delete");
   MenuWidgets::Bind(remove, [manager = Ref<PlayerManager>(players), modal = Ref<Modal_WindowViewPresenter>(window)] {
     if (!manager || !modal) return;
     engine::Localization& localization = engine::Localization::Get();
@@ -154,20 +192,25 @@ void BuildEditor(GameObject& panel, PlayerManager& players, Modal_WindowViewPres
 
 // One button per avatar picture, named like it: the player manager finds the
 // pictures here, and a press puts the picture into the editor.
-GameObject& BuildAvatarChoice(GameObject& panel, const std::vector<std::shared_ptr<engine::Sprite>>& avatars,
+GameObject& BuildAvatarChoice(GameObject& half, const std::vector<std::shared_ptr<engine::Sprite>>& avatars,
                               const PlayerManager& players) {
-  MenuWidgets::TermText("AvatarsTitle", panel, Below(kAvatarsTitleTop, {kWidth, 28.0f}), kAvatarsTerm,
+  MenuWidgets::TermText("AvatarsTitle", half, MenuWidgets::Row(kAvatarsTitleTop, kAvatarsTitleHeight), kAvatarsTerm,
                         TypeScale::kLabel, Palette::kSubtleText);
-  GameObject& choice = InterfaceFactory::Rect(PlayersPanelBuilder::kAvatarsName, panel,
-                                              Below(kAvatarsTop, {kWidth, 2.0f * kAvatarCell.y + kAvatarSpacing.y}));
+  // From below the title to the half's bottom.
+  const float side = MenuWidgets::kHalfInset;
+  GameObject& choice = InterfaceFactory::Rect(
+      PlayersPanelBuilder::kAvatarsName, half,
+      {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -kAvatarsTop * 0.5f}, {-2.0f * side, -kAvatarsTop}});
   auto& grid = choice.AddComponent<engine::GridLayoutGroup>();
-  grid.cellSize = kAvatarCell;
-  grid.spacing = kAvatarSpacing;
+  grid.cellSize = {kWidestAvatar, kWidestAvatar};
+  grid.spacing = {kAvatarSpacing, kAvatarSpacing};
   grid.childAlignment = engine::TextAnchor::UpperCenter;
+  MenuWidgets::ShareWidth(choice, grid, kAvatarsPerRow, true);
+  const Vector2 cell{kWidestAvatar, kWidestAvatar};
   const Ref<AvatarSelected> target(players.editPlayerAvatar->GetComponent<AvatarSelected>());
   for (const auto& avatar : avatars) {
-    engine::Image& picture = InterfaceFactory::Rect(avatar->name, choice, Placement::At(kTopLeft, {}, kAvatarCell))
-                                 .AddComponent<engine::Image>();
+    engine::Image& picture =
+        InterfaceFactory::Rect(avatar->name, choice, Placement::At(kTopLeft, {}, cell)).AddComponent<engine::Image>();
     picture.sprite = avatar;
     picture.preserveAspect = true;
     engine::Button& button = picture.gameObject().AddComponent<engine::Button>();
@@ -182,32 +225,36 @@ GameObject& BuildAvatarChoice(GameObject& panel, const std::vector<std::shared_p
 }  // namespace
 
 GameObject& PlayersPanelBuilder::Build(GameObject& canvas, const std::vector<std::shared_ptr<engine::Sprite>>& avatars,
-                                       PlayerManager& players, Modal_WindowViewPresenter& window) {
-  GameObject& panel = MenuWidgets::Overlay(kPanelName, canvas, kPanelSize);
+                                       PlayerManager& players, Modal_WindowViewPresenter& window,
+                                       ScrollToTop& menuTop) {
+  GameObject& panel = MenuWidgets::Overlay(kPanelName, canvas, kPanelLandscape, kPanelPortrait);
   GameObject& root = *panel.parent();
   engine::Button& back = MenuWidgets::PanelHeader(panel, kHeadingTerm, "PlayersBack");
   MenuWidgets::Bind(back, [overlay = Ref<GameObject>(root)] {
     if (overlay) overlay->SetActive(false);
   });
+  const MenuWidgets::Halves halves = MenuWidgets::SplitBody(panel, kBodyTop, (kProfileHeight + kInset) / kBodyPortrait);
+  GameObject& profileHalf = *halves.first;
+  GameObject& playersHalf = *halves.second;
+  profileHalf.name = "Profile";
+  playersHalf.name = "Players";
 
-  GameObject& list =
-      InterfaceFactory::Rect(kListName, panel, Below(kListTop, {kWidth, 2.0f * kEntrySize.y + kEntrySpacing.y}));
+  GameObject& list = InterfaceFactory::Rect(kListName, playersHalf, MenuWidgets::Row(0.0f, kListHeight));
   auto& layout = list.AddComponent<engine::GridLayoutGroup>();
-  layout.cellSize = kEntrySize;
+  layout.cellSize = {kEntryHeight * 3.0f, kEntryHeight};
   layout.spacing = kEntrySpacing;
-  layout.constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  layout.SetConstraintCount(kEntriesPerRow);
   layout.childAlignment = engine::TextAnchor::UpperCenter;
+  MenuWidgets::ShareWidth(list, layout, kEntriesPerRow, false);
   auto& group = list.AddComponent<engine::ToggleGroup>();
 
   const std::shared_ptr<engine::Sprite> defaultAvatar = avatars.empty() ? nullptr : avatars.front();
-  BuildEditor(panel, players, window, defaultAvatar);
+  BuildEditor(profileHalf, players, window, defaultAvatar);
   GameObject& templates = InterfaceFactory::Rect("Templates", panel, Placement::Fill());
-  players.playerItemTemplate = BuildEntryTemplate(templates, group, players, defaultAvatar);
-  players.addPlayerTemplate = BuildAddTemplate(templates, players);
+  players.playerItemTemplate = BuildEntryTemplate(templates, group, players, defaultAvatar, menuTop);
+  players.addPlayerTemplate = BuildAddTemplate(templates, players, menuTop);
   templates.SetActive(false);
   players.playersPanel = list;
-  GameObject& choice = BuildAvatarChoice(panel, avatars, players);
+  GameObject& choice = BuildAvatarChoice(profileHalf, avatars, players);
   players.avatarsList = choice;
   root.AddComponent<AvatarSelectManager>().avatarsPanels = {choice};
   return root;

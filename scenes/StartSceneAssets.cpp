@@ -2,7 +2,6 @@
 
 #include "catalogue/MyConstants.h"
 #include "engine/core/Log.h"
-#include "engine/services/Resources.h"
 #include "scenes/TopicContent.h"
 #include "scenes/kit/Palette.h"
 
@@ -42,25 +41,18 @@ void WarnMissing(const std::string& what, const std::vector<std::string>& names)
 
 }  // namespace
 
-StartSceneAssets::TopicLook StartSceneAssets::ReadTopicLook(const std::filesystem::path& contentDir, GAME_IDs gameID) {
-  const std::string resource = MyConstants::ResourceFileName(gameID);
-  TopicLook look{TopicIconPath(gameID), std::nullopt};
-  const std::string folder = std::string(kTopicsFolder) + "/" + resource;
+std::optional<engine::Color> StartSceneAssets::ReadTopicAccent(const std::filesystem::path& contentDir,
+                                                               GAME_IDs gameID) {
+  const std::string folder = std::string(kTopicsFolder) + "/" + MyConstants::ResourceFileName(gameID);
   std::ifstream in(contentDir / folder / TopicContent::kFileName, std::ios::binary);
-  if (!in) return look;
+  if (!in) return std::nullopt;
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const nlohmann::json description = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (!description.is_object()) return look;
-  // Both are optional; a value of the wrong kind is passed over (the game scene reports the description's faults).
-  if (const auto icon = description.find("icon");
-      icon != description.end() && icon->is_string() &&
-      engine::Resources::IsContainedPath(icon->get_ref<const std::string&>())) {
-    look.iconPath = folder + "/" + icon->get<std::string>();
-  }
-  if (const auto accent = description.find("accent"); accent != description.end() && accent->is_string()) {
-    look.accent = Palette::FromHexText(accent->get_ref<const std::string&>());
-  }
-  return look;
+  if (!description.is_object()) return std::nullopt;
+  // Optional; a value of the wrong kind is passed over (the game scene reports the description's faults).
+  const auto accent = description.find("accent");
+  if (accent == description.end() || !accent->is_string()) return std::nullopt;
+  return Palette::FromHexText(accent->get_ref<const std::string&>());
 }
 
 std::string StartSceneAssets::TopicIconPath(GAME_IDs gameID) {
@@ -95,9 +87,9 @@ std::shared_ptr<StartSceneAssets> StartSceneAssets::Load(const std::filesystem::
   std::vector<std::string> missingIcons;
   for (int id = 0; id < kGameIdCount; ++id) {
     const auto gameID = static_cast<GAME_IDs>(id);
-    TopicLook& look = assets->topics_[static_cast<std::size_t>(id)];
-    look = ReadTopicLook(contentDir, gameID);
-    if (!assets->Decode(contentDir, look.iconPath)) missingIcons.push_back(MyConstants::ResourceFileName(gameID));
+    assets->accents_[static_cast<std::size_t>(id)] = ReadTopicAccent(contentDir, gameID);
+    if (!assets->Decode(contentDir, TopicIconPath(gameID)))
+      missingIcons.push_back(MyConstants::ResourceFileName(gameID));
     progress();
   }
   for (const std::string& avatar : assets->avatarNames_) {
@@ -122,14 +114,14 @@ bool StartSceneAssets::Decode(const std::filesystem::path& contentDir, const std
 
 std::shared_ptr<engine::Sprite> StartSceneAssets::TopicIcon(GAME_IDs gameID) const {
   const auto index = static_cast<std::size_t>(gameID);
-  if (index >= topics_.size()) return nullptr;
-  return Picture(topics_[index].iconPath, MyConstants::ResourceFileName(gameID));
+  if (index >= accents_.size()) return nullptr;
+  return Picture(TopicIconPath(gameID), MyConstants::ResourceFileName(gameID));
 }
 
 const std::optional<engine::Color>& StartSceneAssets::TopicAccent(GAME_IDs gameID) const {
   static const std::optional<engine::Color> none;
   const auto index = static_cast<std::size_t>(gameID);
-  return index < topics_.size() ? topics_[index].accent : none;
+  return index < accents_.size() ? accents_[index] : none;
 }
 
 std::shared_ptr<engine::Sprite> StartSceneAssets::Picture(const std::string& path, const std::string& name) const {

@@ -19,12 +19,13 @@ namespace quorvex {
 
 // The pictures of the start scene that the content folder holds, read on the
 // scene manager's worker thread (files only, no service of the runtime): each
-// topic's menu icon and accent, as its "topics/<resource name>/topic.json"
-// names them ("icon", "accent"), else the icon "icons/topics/<resource
-// name>.png"; and the avatars "avatars/Avatar_<d>_<k>.png" (the interface's
-// own sprites and icons come through InterfaceSprites). What is missing is
-// logged in one line per kind, a picture that cannot be decoded in one line of
-// its own; the scene shows a stand-in for each.
+// topic's menu icon "icons/topics/<resource name>.png" (one hand-drawn set,
+// so the whole menu has one style) and the accent its
+// "topics/<resource name>/topic.json" names ("accent"); and the avatars
+// "avatars/Avatar_<d>_<k>.png" (the interface's own sprites and icons come
+// through InterfaceSprites). What is missing is logged in one line per kind, a
+// picture that cannot be decoded in one line of its own; the scene shows a
+// stand-in for each.
 class StartSceneAssets {
  public:
   static constexpr const char* kAvatarsFolder = "avatars";
@@ -32,7 +33,7 @@ class StartSceneAssets {
   // The avatar every new player gets.
   static constexpr const char* kDefaultAvatar = "Avatar_1_1";
 
-  // Where a topic's icon lies when its topic.json names none.
+  // Where a topic's menu icon lies.
   static std::string TopicIconPath(GAME_IDs gameID);
   static std::string AvatarPath(std::string_view name);
   // "Avatar_" + a digit 1 to 9 + "_" + 1 (girl) or 2 (boy).
@@ -55,16 +56,12 @@ class StartSceneAssets {
   // False when the file is not there.
   bool Decode(const std::filesystem::path& contentDir, const std::string& path);
 
-  // What a topic's description says of its menu entry.
-  struct TopicLook {
-    std::string iconPath;
-    std::optional<engine::Color> accent;
-  };
-  static TopicLook ReadTopicLook(const std::filesystem::path& contentDir, GAME_IDs gameID);
+  // The accent a topic's description gives its menu entry, if any.
+  static std::optional<engine::Color> ReadTopicAccent(const std::filesystem::path& contentDir, GAME_IDs gameID);
 
   std::map<std::string, std::shared_ptr<engine::Texture>> textures_;
   std::vector<std::string> avatarNames_;
-  std::array<TopicLook, kGameIdCount> topics_;
+  std::array<std::optional<engine::Color>, kGameIdCount> accents_;
   mutable std::map<std::string, std::shared_ptr<engine::Sprite>> sprites_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/world/Camera.h"
+#include "layout/HideOnPlay.h"
 #include "platform/Android_BackButtonExit.h"
 #include "players/PlayerManager.h"
 #include "players/ScoreManager.h"
@@ -30,7 +31,10 @@ using engine::Vector2;
 
 constexpr float kCameraDepth = -10.0f;
 constexpr Vector2 kWindowSize{600.0f, 340.0f};
-constexpr Vector2 kWindowButtonSize{240.0f, 60.0f};
+constexpr float kWindowButtonHeight = 60.0f;
+constexpr float kWindowButtonGap = 16.0f;
+// Two buttons share the window's width; a lone one keeps a half and stands in the middle.
+constexpr std::int32_t kWindowButtonsPerRow = 2;
 constexpr float kWindowInset = KitMetrics::kSafeMargin;
 constexpr float kWindowFadeSeconds = 0.25f;
 // The stand-in for a missing default avatar.
@@ -49,26 +53,26 @@ Modal_WindowViewPresenter& BuildModalWindow(GameObject& canvas) {
   GameObject& root = *panel.parent();
   auto& window = root.AddComponent<Modal_WindowViewPresenter>();
   const Vector2 top = anchor::kTop;
-  const float width = kWindowSize.x - 2.0f * kWindowInset;
-  window.title =
-      InterfaceFactory::HeadingObject("Title", panel, {top, top, top, {0.0f, -kWindowInset}, {width, 44.0f}}, "");
-  window.message = MenuWidgets::PlainText("Message", panel, {top, top, top, {0.0f, -84.0f}, {width, 120.0f}}, "",
-                                          TypeScale::kBody, Palette::kSubtleText);
-  const Vector2 bottom = anchor::kBottom;
+  const Vector2 topLeft = anchor::kTopLeft;
+  const Vector2 topRight = anchor::kTopRight;
+  window.title = InterfaceFactory::HeadingObject(
+      "Title", panel, {topLeft, topRight, top, {0.0f, -kWindowInset}, {-2.0f * kWindowInset, 44.0f}}, "");
+  window.message =
+      MenuWidgets::PlainText("Message", panel, {topLeft, topRight, top, {0.0f, -84.0f}, {-2.0f * kWindowInset, 120.0f}},
+                             "", TypeScale::kBody, Palette::kSubtleText);
   GameObject& buttons = InterfaceFactory::Rect(
-      "Buttons", panel, {bottom, bottom, bottom, {0.0f, kWindowInset}, {width, kWindowButtonSize.y}});
+      "Buttons", panel,
+      {{0.0f, 0.0f}, {1.0f, 0.0f}, anchor::kBottom, {0.0f, kWindowInset}, {-2.0f * kWindowInset, kWindowButtonHeight}});
   auto& row = buttons.AddComponent<engine::GridLayoutGroup>();
-  row.cellSize = kWindowButtonSize;
-  row.spacing = {16.0f, 0.0f};
-  row.constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-  row.SetConstraintCount(1);
+  row.cellSize = {kWindowButtonHeight, kWindowButtonHeight};
+  row.spacing = {kWindowButtonGap, 0.0f};
   row.childAlignment = engine::TextAnchor::MiddleCenter;
+  MenuWidgets::ShareWidth(buttons, row, kWindowButtonsPerRow, false);
   // The second button comes first, so that a single first button sits in the
   // middle and a pair reads "Cancel, OK". Their captions are the caller's.
-  window.button2 = InterfaceFactory::ButtonObject(
-      "Button2", buttons, Placement::At(anchor::kTopLeft, {}, kWindowButtonSize), "", ButtonStyle::Neutral());
-  window.button1 = InterfaceFactory::ButtonObject(
-      "Button1", buttons, Placement::At(anchor::kTopLeft, {}, kWindowButtonSize), "", ButtonStyle::Primary());
+  const Placement cell = Placement::At(anchor::kTopLeft, {}, {kWindowButtonHeight, kWindowButtonHeight});
+  window.button2 = InterfaceFactory::ButtonObject("Button2", buttons, cell, "", ButtonStyle::Neutral());
+  window.button1 = InterfaceFactory::ButtonObject("Button1", buttons, cell, "", ButtonStyle::Primary());
   // The dimmed layer fades in; the panel slides in by itself.
   root.AddComponent<engine::CanvasGroup>();
   MenuWidgets::NamedTween(root, Modal_WindowViewPresenter::kShowTween, engine::TweenAnimationKind::Fade, 0.0f, 1.0f,
@@ -111,16 +115,21 @@ void StartSceneBuilder::Build(const StartSceneAssets& assets) {
   GameObject::Create("BackButtonExit").AddComponent<Android_BackButtonExit>();
 
   GameObject& canvas = MenuWidgets::Canvas(kCanvasName);
+  // Every panel starts hidden, whatever state it is built in.
+  auto& hidden = canvas.AddComponent<HideOnPlay>();
   InterfaceFactory::BackgroundObject("Background", canvas);
   const std::vector<std::shared_ptr<engine::Sprite>> avatars = AvatarSprites(assets);
   const TopicMenuObjects menu = TopicMenuBuilder::Build(canvas, assets, avatars.front());
   players.playerPanel = *menu.playerPanel;
 
   Modal_WindowViewPresenter& window = BuildModalWindow(canvas);
-  GameObject& playersPanel = PlayersPanelBuilder::Build(canvas, avatars, players, window);
+  GameObject& playersPanel = PlayersPanelBuilder::Build(canvas, avatars, players, window, *menu.menuTop);
   const SettingsObjects settings = SettingsPanelBuilder::Build(canvas, window);
   // The message window opens over every panel.
   window.gameObject().SetParent(&canvas, false);
+  hidden.windows.emplace_back(playersPanel);
+  for (GameObject* panel : settings.panels) hidden.windows.emplace_back(*panel);
+  hidden.windows.emplace_back(window.gameObject());
 
   auto& controller = canvas.AddComponent<StartSceneController>();
   controller.settingsButton = *menu.settingsButton;

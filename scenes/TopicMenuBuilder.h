@@ -11,6 +11,7 @@ class Sprite;
 
 namespace quorvex {
 
+class ScrollToTop;
 class StartSceneAssets;
 
 // What the start scene's other parts are wired to.
@@ -20,12 +21,15 @@ struct TopicMenuObjects {
   // the player manager's player panel ("Name", "Mask/Avatar").
   engine::Button* playersButton = nullptr;
   engine::GameObject* playerPanel = nullptr;
+  // Brings the topic menu back to its first row.
+  ScrollToTop* menuTop = nullptr;
 };
 
 // The start scene's menu on its canvas: the top bar (the game's name, the
 // current player's chip, the girl/boy switch and the settings button) and
-// below it the topic menu, a scroll view over a grid with one entry per
-// topic of the catalogue: its icon, title, best percentage and completion mark.
+// below it the topic menu, a scroll view with inertia over a grid with one
+// entry per topic of the catalogue (its icon, title, best percentage and
+// completion mark), whose cards share the menu's width by the screen's shape.
 class TopicMenuBuilder {
  public:
   TopicMenuBuilder() = delete;

@@ -9,6 +9,13 @@ namespace quorvex::KitMetrics {
 inline constexpr engine::Vector2 kReferenceResolution{1280.0f, 720.0f};
 // Canvases weigh the screen's width and height alike.
 inline constexpr float kMatchWidthOrHeight = 0.5f;
+// The match by the screen's shape (CanvasScaler_Controller): portrait screens
+// and landscape tablets weigh width and height alike, so a 720 x 1280 phone
+// shows the reference's 720 units across; landscape phones fit the
+// reference height, so every wide phone shows 720 units from top to bottom.
+inline constexpr float kMatchPortrait = 0.5f;
+inline constexpr float kMatchLandscapeTablet = 0.5f;
+inline constexpr float kMatchLandscapeMobile = 1.0f;
 inline constexpr float kSafeMargin = 24.0f;
 inline constexpr float kMinimumTouchSize = 48.0f;
 

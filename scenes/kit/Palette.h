@@ -45,6 +45,10 @@ inline constexpr engine::Color kSubtleText = Hex(0x6B7A8C);
 // The outline of white text over a picture, and the edge below white pills.
 inline constexpr engine::Color kTextOutline = Hex(0x2B3440);
 
+// The girl/boy switch: the knob's colour on each side.
+inline constexpr engine::Color kGirl = Hex(0xF06595);
+inline constexpr engine::Color kBoy = Hex(0x1CB0F6);
+
 inline constexpr engine::Color kProgressTrack = Hex(0xE5E9EF);
 inline constexpr engine::Color kProgressFill = Hex(0x58CC02);
 

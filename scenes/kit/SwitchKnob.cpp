@@ -31,8 +31,9 @@ void SwitchKnob::LateUpdate() {
 void SwitchKnob::Place() {
   engine::RectTransform* rect = knob.Get();
   if (rect == nullptr) return;
-  const float x = engine::Mathf::Lerp(offX, onX, engine::EaseValue(engine::Ease::InOutQuad, progress_));
-  rect->SetAnchoredPosition({x, rect->anchoredPosition().y});
+  const float eased = engine::EaseValue(engine::Ease::InOutQuad, progress_);
+  rect->SetAnchoredPosition({engine::Mathf::Lerp(offX, onX, eased), rect->anchoredPosition().y});
+  Placed(eased);
 }
 
 }  // namespace quorvex

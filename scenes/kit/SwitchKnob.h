@@ -24,8 +24,13 @@ class SwitchKnob : public engine::Component {
   void Start() override;
   void LateUpdate() override;
 
+ protected:
+  // Where the knob belongs: 1 at onX, 0 at offX; the toggle's state here.
+  virtual float Target() const;
+  // After each move, with the eased share of the way from offX to onX.
+  virtual void Placed(float /*eased*/) {}
+
  private:
-  float Target() const;
   void Place();
 
   // 0 at offX, 1 at onX.

@@ -1,6 +1,7 @@
 #include "LayoutComponentTest.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/testing/ScreenRects.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "layout/AdjustGridLayoutCellSize.h"
@@ -74,27 +75,10 @@ void BuildLayoutScene(engine::Scene&, const std::shared_ptr<void>&) {
   for (int i = 0; i < kCells; ++i) layouttest::MakeRect("Card " + std::to_string(i), &gridObject);
 }
 
-// The rectangle an interface object covers on the screen, in pixels.
-Rect ScreenRect(GameObject& object) {
-  const auto corners = RectOf(object).GetWorldCorners();
-  return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
-}
-
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.xMin() >= outer.xMin() - kPixelTolerance && inner.yMin() >= outer.yMin() - kPixelTolerance &&
-         inner.xMax() <= outer.xMax() + kPixelTolerance && inner.yMax() <= outer.yMax() + kPixelTolerance;
-}
-
-// Touching edges do not count as overlapping.
-bool Overlap(const Rect& a, const Rect& b) {
-  return std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin()) > kPixelTolerance &&
-         std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin()) > kPixelTolerance;
-}
-
-std::string Show(const Rect& r) {
-  return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
-         std::to_string(r.height) + ")";
-}
+Rect ScreenRect(GameObject& object) { return engine::ScreenRectOf(object); }
+bool Inside(const Rect& inner, const Rect& outer) { return engine::RectInside(inner, outer, kPixelTolerance); }
+bool Overlap(const Rect& a, const Rect& b) { return engine::RectsOverlap(a, b, kPixelTolerance); }
+std::string Show(const Rect& r) { return engine::DescribeRect(r); }
 
 class LayoutSceneTest : public LayoutComponentTest {
  protected:

@@ -133,6 +133,14 @@ TEST_F(GameOverPanel, TheScoreIsWrittenInPlainDigitsAndTheMessageInTheLanguage) 
   EXPECT_EQ(panel->message->text, "Neuer Rekord!") << "not upper-cased";
 }
 
+TEST_F(GameOverPanel, TheMessageIsUpperCasedByTheRulesOfTheInterfaceLanguage) {
+  ASSERT_TRUE(engine::Localization::Get().SetLanguage("Turkish"));
+  scorePanel->scorePercentLabel->text = "%70";
+  scorePanel->scorePercent = 0.7f;
+  panel->UpdatePanel(10, 20);
+  EXPECT_EQ(panel->message->text, "FENA DEĞİL...") << "a dotted capital I in Turkish, whatever the process locale";
+}
+
 TEST_F(GameOverPanel, APercentageWithItsSignFirstIsReadFromTheFoundFraction) {
   scorePanel->scorePercentLabel->text = "%71";  // the Turkish form
   scorePanel->scorePercent = 0.705f;

@@ -163,10 +163,19 @@ TEST_F(BodyPicture, TurningSwapsTheViewsThePictureAndTheIcon) {
   EXPECT_EQ(icon->sprite->name, "to the back");
 }
 
-TEST_F(BodyPicture, TurningBackFromTheBoyPictureShowsTheFrontPictures) {
-  // Left open: the set-up prefers the boy picture, the turn always takes the front pictures.
+TEST_F(BodyPicture, TurningBackToTheFrontKeepsTheBoysPicture) {
   StartWith(SKELETAL_SYSTEM, "Avatar_1_1", false);
   ASSERT_EQ(Shown(), "boy0");
+  gc->TurnImage();
+  EXPECT_EQ(Shown(), "back0");
+  gc->TurnImage();
+  EXPECT_EQ(Shown(), "boy0") << "the boy does not turn into the girl";
+  EXPECT_EQ(shadow->sprite->name, "boy0");
+}
+
+TEST_F(BodyPicture, ATopicWithItsOwnPictureTurnsToTheFrontPicturesWhateverTheSetting) {
+  StartWith(TEETH, "Avatar_1_1", false);
+  ASSERT_EQ(Shown(), "scene");
   gc->TurnImage();
   gc->TurnImage();
   EXPECT_EQ(Shown(), "front0");

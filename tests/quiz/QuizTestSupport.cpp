@@ -22,14 +22,15 @@ namespace quorvex::testsupport {
 namespace {
 
 const char* kLanguages = R"({
-  "languages": [ { "name": "English", "culture": "en-US" }, { "name": "German", "culture": "de-DE" } ],
+  "languages": [ { "name": "English", "culture": "en-US" }, { "name": "German", "culture": "de-DE" },
+                 { "name": "Turkish", "culture": "tr-TR" } ],
   "terms": {
     "Basic": { "English": "Basic", "German": "Einfach" },
     "Advanced": { "English": "Advanced", "German": "Fortgeschritten" },
     "pts": { "English": "pts", "German": "Pkt." },
     "Perfect!": { "English": "Perfect!", "German": "Perfekt!" },
     "Well Done!": { "English": "Well Done!", "German": "Gut gemacht!" },
-    "Not bad...": { "English": "Not bad...", "German": "Nicht schlecht..." },
+    "Not bad...": { "English": "Not bad...", "German": "Nicht schlecht...", "Turkish": "Fena değil..." },
     "You need to study...": { "English": "You need to study...", "German": "Du musst noch lernen..." },
     "NewHighScore": { "English": "New high score!", "German": "Neuer Rekord!" }
   }

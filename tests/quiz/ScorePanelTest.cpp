@@ -133,6 +133,15 @@ TEST_F(ScorePanel, LabelsFollowThePlatformsCulture) {
   }
 }
 
+TEST_F(ScorePanel, TheTotalPercentageNeverGoesBeyondTheWholeTopic) {
+  // A basic game of three targets while only two advanced sections are left on.
+  score->totalSections = 2;
+  for (const int fails : {0, 1}) score->UpdateScore(fails, 9.0f);
+  EXPECT_FLOAT_EQ(score->scoreTotalPercent, 0.75f);
+  score->UpdateScore(0, 9.0f);
+  EXPECT_EQ(score->scoreTotalPercent, 1.0f) << "2.5 of 2 is the whole topic, not 125 %";
+}
+
 TEST_F(ScorePanel, ASectionTotalOfZeroLeavesTheTotalPercentageAndLogsOnce) {
   score->totalSections = 0;
   score->UpdateScore(0, 9.0f);

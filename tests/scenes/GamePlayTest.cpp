@@ -140,6 +140,10 @@ TEST_F(Play, TheSecondMissTurnsThePictureToTheTargetsSideCentresAndHintsIt) {
   runtime.StepSeconds(0.5f);
   const Vector2 moved = GameObject::Find("ScrollPanel")->transform().position().XY() - panelBefore;
   EXPECT_LT(moved.y * anchor.y, 0.0f) << "the picture moves against the anchor's offset";
+  runtime.StepSeconds(0.7f);  // the glide has ended
+  const Vector2 anchorNow = GameObject::Find(anchorName)->transform().position().XY();
+  EXPECT_NEAR(hint->transform().position().x, anchorNow.x, 1e-4f);
+  EXPECT_NEAR(hint->transform().position().y, anchorNow.y, 1e-4f) << "the hint stays on its target as the view glides";
 
   TapBlinkingTarget(target);
   EXPECT_FALSE(hint->activeSelf()) << "hidden once the target is tapped";
@@ -237,6 +241,47 @@ TEST_F(Play, AFinishedGameIsStoredAndCountedAndOnlyMorePointsReplaceIt) {
   EXPECT_EQ(GameOverPanel().message->text, "NOT BAD...") << "75 %, and no new best";
   EXPECT_EQ(GamesCompleted(), 2);
 }
+
+// The game-over panel rounds the points halves to even, while the score panel
+// rounds them away from zero; the record keeps them unrounded, and the new
+// best is judged on the rounded points.
+struct FinalScoreCase {
+  const char* what;
+  float storedBest;  // below 0: no record yet
+  float bonus;       // the time bonus when the last target is found
+  const char* duringPlay;
+  const char* atTheEnd;
+  const char* message;
+};
+
+class FinalScore : public Play, public testing::WithParamInterface<FinalScoreCase> {};
+
+TEST_P(FinalScore, IsRoundedHalvesToEvenAndStoredUnrounded) {
+  const FinalScoreCase& c = GetParam();
+  SCOPED_TRACE(c.what);
+  const int player = engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID);
+  ScoreManager& scores = *GameObject::FindObjectOfType<ScoreManager>();
+  if (c.storedBest >= 0.0f) scores.SaveScore(TEETH, player, 2, c.storedBest, 1.0f, 1.0f, "00:10");
+  Start(false, false);
+  for (int found = 0; found < 3; ++found) FindTarget();
+  runtime.StepSeconds(5.0f);  // the last target earns no bonus of its own
+  Score().timeBonusScore = c.bonus;
+  FindTarget();
+  runtime.StepSeconds(1.0f);
+
+  const float points = 200.0f + c.bonus;
+  EXPECT_EQ(TextOf("ScorePoints"), c.duringPlay);
+  EXPECT_EQ(GameOverPanel().score->text, c.atTheEnd);
+  EXPECT_EQ(GameOverPanel().message->text, c.message);
+  EXPECT_EQ(scores.GetScore(TEETH, player), points) << "higher points replace the record, unrounded";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FinalScore,
+    testing::Values(FinalScoreCase{"a half down to even", -1.0f, 2.5f, "203 pts", "202 pts", "New high score!"},
+                    FinalScoreCase{"a half up to even", -1.0f, 3.5f, "204 pts", "204 pts", "New high score!"},
+                    FinalScoreCase{"better, but the same when rounded", 202.2f, 2.4f, "202 pts", "202 pts", "PERFECT!"}),
+    [](const testing::TestParamInfo<FinalScoreCase>& info) { return std::to_string(info.index); });
 
 TEST_F(Play, PlayAgainLoadsTheTopicAfreshBehindTheSceneChangerAndKeepsTheRecord) {
   Start(false, false);

@@ -122,6 +122,8 @@ TEST_F(GameScene, AfterAPinchTapsStillFindTheSectionsWhereTheyAreNowDrawn) {
 }
 
 TEST_F(GameScene, SwitchingSectionsOffInTheListIsStoredWhenThePanelCloses) {
+  const auto offCaption = [] { return GameObject::Find("CountOff")->FindChild("Caption")->GetComponent<engine::Text>(); };
+  EXPECT_FALSE(offCaption()->enabled()) << "no caption without a count of sections switched off";
   Press("BtnSections");
   GameObject* config = GameObject::Find("ConfigPanel");
   ASSERT_NE(config, nullptr);
@@ -138,6 +140,8 @@ TEST_F(GameScene, SwitchingSectionsOffInTheListIsStoredWhenThePanelCloses) {
   EXPECT_EQ(Label("Basic Nr"), "3");
   EXPECT_EQ(Label("Advanced Nr"), "4");
   EXPECT_EQ(Label("Removed Sections Nr"), "-1");
+  runtime.Step();
+  EXPECT_TRUE(offCaption()->enabled()) << "the caption shows with its count";
   EXPECT_TRUE(GameObject::FindObjectOfType<PlayerManager>()->GetRemovedSections(TEETH).Get("S_CROWN"));
 
   // The next scene of the topic starts with the row switched off.

@@ -8,6 +8,7 @@
 #include "engine/services/Localization.h"
 #include "engine/services/Prefs.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 #include <map>
@@ -33,6 +34,9 @@ class Study : public GameScene {
   static float Alpha(const std::string& object) { return GameObject::Find(object)->GetComponent<engine::CanvasGroup>()->alpha; }
   static float Scale(const std::string& object) { return GameObject::Find(object)->transform().localScale().x; }
   static bool LabelShown(const std::string& code) { return GameObject::Find("Label " + code) != nullptr; }
+  static float CardRest() {
+    return static_cast<engine::RectTransform&>(GameObject::FindWithTag("ToFindPanel")->transform()).anchoredPosition().y;
+  }
   std::string LabelText(const std::string& code) const {
     return engine::Text::FindInChildren(*gc->image1->FindChild("Label " + code))->text;
   }
@@ -79,6 +83,17 @@ TEST_F(Study, AllLabelsShowTheEnabledSectionsLabelsThenHideThem) {
   Press("BtnAllLabels");
   EXPECT_FALSE(LabelShown("S_ROOT"));
   EXPECT_FALSE(LabelShown("S_GUM"));
+}
+
+TEST_F(Study, APickWhileTheCardSlidesAwayBringsTheCardBackWithItsName) {
+  Start(true, false);
+  Pick("S_ROOT");
+  Press("BtnAllLabels");  // the card slides away to come back empty
+  Tap("S_GUM");           // a pick before it is gone
+  runtime.StepSeconds(1.0f);
+  EXPECT_EQ(ToFind(), "Gum");
+  EXPECT_EQ(CardRest(), 0.0f) << "at rest, not left out of sight";
+  EXPECT_EQ(SectionColor("S_GUM"), kMarked);
 }
 
 TEST_F(Study, ReviewAfterAGamePicksFoundSectionsAndGivesThemBackTheirColours) {

@@ -16,6 +16,7 @@
 #include "scenes/kit/FitWidthToText.h"
 #include "scenes/kit/InterfaceSprites.h"
 #include "scenes/kit/KitMetrics.h"
+#include "scenes/kit/PanelFit.h"
 #include "scenes/kit/Shake.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +241,45 @@ TEST_F(InterfaceKitTest, APanelPlacedElsewhereDuringItsEntranceEndsInItsNewPlace
   RectOf(panel).SetAnchoredPosition({200, 50});  // a layout component moves it
   test_.StepSeconds(1.0f);
   EXPECT_EQ(RectOf(panel).anchoredPosition(), (Vector2{200, 50}));
+}
+
+TEST_F(InterfaceKitTest, APanelTakesItsSizeForTheScreensShapeNarrowedToTheScreen) {
+  // One canvas unit per pixel, so the room is the screen itself.
+  canvas_->GetComponent<engine::CanvasScaler>()->uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
+  GameObject& overlay = InterfaceFactory::Rect("Overlay", *canvas_, Placement::Fill());
+  GameObject& panel = InterfaceFactory::Rect("Panel", overlay, Placement::At({0.5f, 0.5f}, {}, {10, 10}));
+  auto& fit = overlay.AddComponent<PanelFit>();
+  fit.panel = RectOf(panel);
+  fit.landscapeSize = {1000, 400};
+  fit.portraitSize = {680, 900};
+  struct Case {
+    int width;
+    int height;
+    Vector2 size;
+  };
+  const float margins = 2.0f * KitMetrics::kSafeMargin;
+  const Case cases[] = {
+      {1280, 720, {1000, 400}},                   // room enough: the landscape size
+      {720, 1280, {720 - margins, 900}},          // portrait, narrowed to the screen
+      {500, 400, {500 - margins, 400 - margins}},  // a small landscape window, narrowed both ways
+      {1990, 2000, {1000, 400}},                  // 0.995 rounds to 1.0: landscape
+      {1000, 1010, {680, 900}},                   // 0.99: portrait
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    engine::Screen::Get().SetSize(c.width, c.height);
+    test_.Step();
+    EXPECT_EQ(RectOf(panel).sizeDelta(), c.size);
+  }
+
+  // Hidden while the screen turns, it fits as it is shown, before the next frame is drawn.
+  overlay.SetActive(false);
+  engine::Screen::Get().SetSize(1280, 720);
+  test_.Step();
+  engine::Screen::Get().SetSize(720, 1280);
+  test_.Step();
+  overlay.SetActive(true);
+  EXPECT_EQ(RectOf(panel).sizeDelta(), (Vector2{720 - margins, 900}));
 }
 
 TEST_F(InterfaceKitTest, SpritesAreReadOnceWithTheirBordersAndDensity) {

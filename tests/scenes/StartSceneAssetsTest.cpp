@@ -29,26 +29,27 @@ class StartSceneAssetsTest : public ::testing::Test {
   engine::TemporaryFolder content;
 };
 
-TEST_F(StartSceneAssetsTest, ATopicsIconAndAccentComeFromItsDescriptionElseFromTheIconsFolder) {
+TEST_F(StartSceneAssetsTest, ATopicsIconComesFromTheIconsFolderAndItsAccentFromItsDescription) {
   Write("topics/Teeth/topic.json", R"({"gameID": 22, "icon": "icon.png", "accent": "#2BB3A3"})");
-  Picture("topics/Teeth/icon.png");
-  Picture("icons/topics/Teeth.png");  // passed over: the description names the icon
+  Picture("topics/Teeth/icon.png");  // passed over: every menu icon is of the one set
+  engine::WritePng(content.path() / "icons/topics/Teeth.png", 12, 12, kFlat);
   Picture("icons/topics/Tongue.png");
-  // Faults of the description: an icon outside the topic's folder, an accent that is no colour.
-  Write("topics/Neurons/topic.json", R"({"icon": "../../icons/topics/Tongue.png", "accent": "red"})");
+  // Faults of the description: an accent that is no colour, a description that is no JSON.
+  Write("topics/Neurons/topic.json", R"({"accent": "red"})");
   Write("topics/Skull_Bones/topic.json", "not json");
   const auto assets = Load();
 
   ASSERT_NE(assets->TopicIcon(TEETH), nullptr);
-  EXPECT_EQ(assets->TopicIcon(TEETH)->texture()->width(), 8);
+  EXPECT_EQ(assets->TopicIcon(TEETH)->texture()->width(), 12) << "the icons folder's picture, not the topic's own";
   EXPECT_EQ(assets->TopicIcon(TEETH)->name, "Teeth");
   ASSERT_TRUE(assets->TopicAccent(TEETH).has_value());
   EXPECT_EQ(engine::Color32::FromColor(*assets->TopicAccent(TEETH)), (engine::Color32{0x2B, 0xB3, 0xA3, 255}));
-  EXPECT_NE(assets->TopicIcon(TONGUE), nullptr) << "from the icons folder";
+  EXPECT_NE(assets->TopicIcon(TONGUE), nullptr);
   EXPECT_FALSE(assets->TopicAccent(TONGUE).has_value());
   EXPECT_EQ(assets->TopicIcon(NEURONS), nullptr);
   EXPECT_FALSE(assets->TopicAccent(NEURONS).has_value());
   EXPECT_EQ(assets->TopicIcon(SKULL_BONES), nullptr);
+  EXPECT_FALSE(assets->TopicAccent(SKULL_BONES).has_value());
 
   const auto warnings = test.logs().Messages(engine::LogLevel::Warning);
   ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);

@@ -11,6 +11,10 @@
 #include "engine/testing/InputScript.h"
 #include "engine/testing/PngFiles.h"
 #include "engine/testing/TestRuntime.h"
+#include "engine/services/Application.h"
+#include "engine/ui/Image.h"
+#include "scenes/kit/InterfaceSprites.h"
+#include "scenes/kit/Palette.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +22,7 @@
 #include "players/ScoreManager.h"
 #include "quiz/GameController.h"
 #include "scenes/GameSceneBuilder.h"
+#include "scenes/LoadingOverlay.h"
 #include "scenes/StartSceneBuilder.h"
 #include "scenes/TopicMenuBuilder.h"
 #include "shell/Initialization.h"
@@ -160,6 +165,11 @@ TEST_F(StartScene, TheGameOpensOnTheMenuWithAnEntryForEveryTopicAndWritesThePlay
 
   EXPECT_TRUE(std::filesystem::is_regular_file(test->dataDir() / MyConstants::PP_USERS_FILE_NAME));
   EXPECT_EQ(TextOf("TopBar/PlayerChip/Face/Name"), "Player");
+  for (const char* panel : {"PlayersPanel", "SettingsPanel", "LanguagePanel", "OtherAppsPanel",
+                            "ReviewPrompt/ReviewPanel", "ModalWindow"}) {
+    EXPECT_FALSE(Find(panel)->activeSelf()) << panel << " starts hidden";
+  }
+  EXPECT_FALSE(GameObject::Find(LoadingOverlay::kObjectName)->FindChild("LevelChangeUI")->activeSelf());
   EXPECT_EQ(test->logs().Count(engine::LogLevel::Error), 0u)
       << ::testing::PrintToString(test->logs().Messages(engine::LogLevel::Error));
   EXPECT_EQ(test->logs().Count(engine::LogLevel::Exception), 0u)
@@ -188,7 +198,7 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
     engine::WritePng(topic.contentDir() / "avatars" / (std::string(name) + ".png"), 4, 4, {200, 150, 120, 255});
   }
   Open();
-  GameObject& choice = *Find("PlayersPanel/Panel/Avatars");
+  GameObject& choice = *Find("PlayersPanel/Panel/Body/Profile/Avatars");
   std::vector<std::string> offered;
   for (std::size_t i = 0; i < choice.childCount(); ++i) offered.push_back(choice.GetChild(i).name);
   EXPECT_EQ(offered, (std::vector<std::string>{"Avatar_1_1", "Avatar_1_2", "Avatar_2_2"}));
@@ -196,9 +206,9 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
 
   Click("TopBar/PlayerChip");
   ASSERT_TRUE(Find("PlayersPanel")->activeSelf());
-  Click("PlayersPanel/Panel/Avatars/Avatar_2_2");
+  Click("PlayersPanel/Panel/Body/Profile/Avatars/Avatar_2_2");
   EXPECT_EQ(Players().editPlayerAvatar->sprite->name, "Avatar_2_2");
-  Click("PlayersPanel/Panel/Editor/SaveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/SaveButton");
   EXPECT_EQ(Players().GetPlayerWithID(engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID))->avatar,
             "Avatar_2_2");
   EXPECT_EQ(Find("TopBar/PlayerChip/Face/Mask/Avatar")->GetComponent<engine::Image>()->sprite->name, "Avatar_2_2");
@@ -207,7 +217,7 @@ TEST_F(StartScene, AvatarPicturesOfTheContentAreOfferedInNameOrderAndThePickedOn
 TEST_F(StartScene, PlayersAreAddedNamedChosenAndReadBackAtTheNextStart) {
   Open();
   Click("TopBar/PlayerChip");
-  const std::string list = "PlayersPanel/Panel/PlayersList";
+  const std::string list = "PlayersPanel/Panel/Body/Players/PlayersList";
   ASSERT_EQ(Find(list)->childCount(), 2u) << "the default player and the add tile";
   const int first = engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID);
 
@@ -217,7 +227,7 @@ TEST_F(StartScene, PlayersAreAddedNamedChosenAndReadBackAtTheNextStart) {
   EXPECT_TRUE(Players().editPlayerName->isFocused()) << "ready for the new name";
   script->Type("Ada");
   test->Step(2);
-  Click("PlayersPanel/Panel/Editor/SaveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/SaveButton");
   EXPECT_EQ(Players().playerData.allPlayers.size(), 2u);
   EXPECT_EQ(TextOf("TopBar/PlayerChip/Face/Name"), "Ada");
   // The menu's entries show the new current player from the next physics step on.
@@ -245,11 +255,11 @@ TEST_F(StartScene, PlayersAreAddedNamedChosenAndReadBackAtTheNextStart) {
 TEST_F(StartScene, RemovingAPlayerAsksFirst) {
   Open();
   Click("TopBar/PlayerChip");
-  Click(Find("PlayersPanel/Panel/PlayersList")->GetChild(1));
-  Click("PlayersPanel/Panel/Editor/SaveButton");
+  Click(Find("PlayersPanel/Panel/Body/Players/PlayersList")->GetChild(1));
+  Click("PlayersPanel/Panel/Body/Profile/Editor/SaveButton");
   ASSERT_EQ(Players().playerData.allPlayers.size(), 2u);
 
-  Click("PlayersPanel/Panel/Editor/RemoveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/RemoveButton");
   GameObject* window = Find(StartSceneBuilder::kModalWindowName);
   ASSERT_TRUE(window->activeSelf());
   EXPECT_EQ(TextOf(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Title"), "Remove this player?");
@@ -257,7 +267,7 @@ TEST_F(StartScene, RemovingAPlayerAsksFirst) {
   EXPECT_FALSE(window->activeSelf());
   EXPECT_EQ(Players().playerData.allPlayers.size(), 2u);
 
-  Click("PlayersPanel/Panel/Editor/RemoveButton");
+  Click("PlayersPanel/Panel/Body/Profile/Editor/RemoveButton");
   Click(std::string(StartSceneBuilder::kModalWindowName) + "/Panel/Buttons/Button1");
   EXPECT_EQ(Players().playerData.allPlayers.size(), 1u);
   EXPECT_EQ(Players().editPlayerName->text(), "Player") << "the editor shows the player now current";
@@ -269,8 +279,8 @@ TEST_F(StartScene, PickingALanguageRowReadsEveryShownTextAgain) {
   EXPECT_EQ(TextOf("TopBar/Subtitle"), "Choose a topic");
   Click("TopBar/SettingsButton");
   ASSERT_TRUE(Find("SettingsPanel")->activeSelf());
-  EXPECT_EQ(TextOf("SettingsPanel/Panel/LanguageButton/Face/LanguageText"), "English");
-  Click("SettingsPanel/Panel/LanguageButton");
+  EXPECT_EQ(TextOf("SettingsPanel/Panel/Body/More/LanguageButton/Face/LanguageText"), "English");
+  Click("SettingsPanel/Panel/Body/More/LanguageButton");
   ASSERT_TRUE(Find("LanguagePanel")->activeSelf());
   Click("LanguagePanel/Panel/Rows/German");
 
@@ -280,7 +290,7 @@ TEST_F(StartScene, PickingALanguageRowReadsEveryShownTextAgain) {
   EXPECT_EQ(TextOf("SettingsPanel/Panel/Heading"), "Einstellungen");
   Click("LanguagePanel/Panel/LanguageBack");
   EXPECT_FALSE(Find("LanguagePanel")->activeSelf());
-  EXPECT_EQ(TextOf("SettingsPanel/Panel/LanguageButton/Face/LanguageText"), "Deutsch");
+  EXPECT_EQ(TextOf("SettingsPanel/Panel/Body/More/LanguageButton/Face/LanguageText"), "Deutsch");
   Click("SettingsPanel/Panel/SettingsBack");
   Click("TopBar/PlayerChip");
   EXPECT_EQ(TextOf("PlayersPanel/Panel/Heading"), "Spieler") << "a panel shown later shows the new language";
@@ -325,6 +335,111 @@ TEST_F(StartScene, ATopicWithContentOpensBehindTheOverlayAndTheMenuComesBackWith
   StepUntil([] { return !LevelManager::ChangeUnderWay(); });
   EXPECT_EQ(test->logs().Count(engine::LogLevel::Exception), 0u)
       << ::testing::PrintToString(test->logs().Messages(engine::LogLevel::Exception));
+}
+
+TEST_F(StartScene, TheGirlBoySwitchShowsTheChosenSideAndFlipsTheSetting) {
+  Open();
+  const std::string knobPath = "TopBar/GenderSwitch/Face/Knob";
+  const auto knob = [&] { return static_cast<engine::RectTransform&>(Find(knobPath)->transform()); };
+  const auto figure = [&] { return Find(knobPath + "/Icon")->GetComponent<engine::Image>()->sprite; };
+  const auto colour = [&] { return Find(knobPath)->GetComponent<engine::Image>()->color; };
+  ASSERT_EQ(engine::Prefs::Get().GetInt(MyConstants::PP_FEMALE_ON), 1) << "the first-run default: the girl";
+  EXPECT_EQ(figure(), InterfaceSprites::Get().Icon("girl"));
+  const float girlSide = knob().anchoredPosition().x;
+  EXPECT_LT(girlSide, 0.0f) << "the knob on the girl's side, at the left";
+  EXPECT_EQ(colour(), Palette::kGirl);
+
+  Click("TopBar/GenderSwitch");
+  EXPECT_EQ(engine::Prefs::Get().GetInt(MyConstants::PP_FEMALE_ON), 0);
+  EXPECT_EQ(figure(), InterfaceSprites::Get().Icon("boy"));
+  test->StepSeconds(0.3f);
+  EXPECT_FLOAT_EQ(knob().anchoredPosition().x, -girlSide) << "the knob glided to the boy's side";
+  EXPECT_EQ(colour(), Palette::kBoy);
+
+  Click("TopBar/GenderSwitch");
+  test->StepSeconds(0.3f);
+  EXPECT_EQ(engine::Prefs::Get().GetInt(MyConstants::PP_FEMALE_ON), 1);
+  EXPECT_FLOAT_EQ(knob().anchoredPosition().x, girlSide);
+}
+
+TEST_F(StartScene, ChoosingOrAddingAPlayerBringsTheMenuBackToItsTop) {
+  Open();
+  const std::string list = "PlayersPanel/Panel/Body/Players/PlayersList";
+  Click("TopBar/PlayerChip");
+  Click(Find(list)->GetChild(1));  // the add tile
+  script->Type("Ada");
+  test->Step(2);
+  Click("PlayersPanel/Panel/Body/Profile/Editor/SaveButton");
+  const auto menuY = [] {
+    GameObject& grid = *Find(std::string("TopicScroll/Viewport/") + TopicMenuBuilder::kMenuContentName);
+    return static_cast<engine::RectTransform&>(grid.transform()).anchoredPosition().y;
+  };
+  const auto entryNamed = [&](const std::string& name) -> GameObject& {
+    for (std::size_t i = 0; i < Find(list)->childCount(); ++i) {
+      GameObject& child = Find(list)->GetChild(i);
+      if (child.activeSelf() && child.name == name) return child;
+    }
+    ADD_FAILURE() << "no entry " << name;
+    return *Find(list);
+  };
+
+  ScrollToTheEnd();
+  const float scrolled = menuY();
+  ASSERT_GT(scrolled, 0.0f);
+  Click("PlayersPanel/Panel/Body/Profile/Editor/SaveButton");
+  EXPECT_FLOAT_EQ(menuY(), scrolled) << "saving the same player leaves the menu where it is";
+
+  Click(entryNamed("Player"));
+  EXPECT_FLOAT_EQ(menuY(), 0.0f) << "another player's progress, from the first topic";
+
+  ScrollToTheEnd();
+  Click(entryNamed("Player"));
+  EXPECT_FLOAT_EQ(menuY(), scrolled) << "choosing the player already chosen changes nothing";
+
+  Click(Find(list)->GetChild(Find(list)->childCount() - 1));  // the add tile
+  EXPECT_FLOAT_EQ(menuY(), 0.0f) << "a new player starts at the top";
+}
+
+TEST_F(StartScene, TheQuitButtonIsOfferedOnDesktopsOnly) {
+  const std::pair<engine::RuntimePlatform, bool> platforms[] = {{engine::RuntimePlatform::LinuxPlayer, true},
+                                                                {engine::RuntimePlatform::WindowsPlayer, true},
+                                                                {engine::RuntimePlatform::OSXPlayer, true},
+                                                                {engine::RuntimePlatform::Android, false},
+                                                                {engine::RuntimePlatform::IPhonePlayer, false}};
+  for (const auto& [platform, offered] : platforms) {
+    SCOPED_TRACE(engine::RuntimePlatformName(platform));
+    Reopen();
+    engine::Application::Get().SetPlatform(platform);
+    Click("TopBar/SettingsButton");
+    EXPECT_EQ(Find("SettingsPanel/Panel/Body/More/Actions/ExitButton")->activeSelf(), offered);
+    EXPECT_TRUE(Find("SettingsPanel/Panel/Body/More/Actions/EmailButton")->activeSelf());
+  }
+}
+
+TEST_F(StartScene, ThePartnerEditionOffersNoPlayersNoRatingAndNoStoreLinks) {
+  std::ofstream(topic.contentDir() / "resources" / "MV_AllData.asset")
+      << R"({"type": "MV_AllData", "activeVersion": "Main", "activePlatform": "Plenvik"})";
+  Open();
+  // A finished game makes the review prompt due; the edition never shows it.
+  engine::Prefs::Get().SetInt(MyConstants::PP_GAMES_COMPLETED, 1);
+  Reopen();
+  test->StepSeconds(1.0f);
+  EXPECT_EQ(engine::Prefs::Get().GetInt(MyConstants::PP_ASK_FOR_REVIEW_NR), 1) << "the prompt was due";
+  EXPECT_FALSE(Find("ReviewPrompt/ReviewPanel")->activeInHierarchy());
+  EXPECT_FALSE(Find("TopBar/PlayerChip")->activeSelf());
+  Click("TopBar/SettingsButton");
+  EXPECT_FALSE(Find("SettingsPanel/Panel/Body/More/Actions/ReviewButton")->activeSelf());
+  EXPECT_FALSE(Find("SettingsPanel/Panel/Body/More/Actions/OtherAppsButton")->activeSelf());
+  EXPECT_TRUE(Find("SettingsPanel/Panel/Body/More/Actions/EmailButton")->activeSelf());
+}
+
+TEST_F(StartScene, TheReviewPromptShowsAfterTheFirstFinishedGame) {
+  Open();
+  engine::Prefs::Get().SetInt(MyConstants::PP_GAMES_COMPLETED, 1);
+  Reopen();
+  test->StepSeconds(1.0f);
+  EXPECT_TRUE(Find("ReviewPrompt/ReviewPanel")->activeInHierarchy());
+  EXPECT_TRUE(Find("TopBar/PlayerChip")->activeSelf());
 }
 
 TEST_F(StartScene, AnEntryWithoutContentOpensNothing) {

@@ -176,15 +176,12 @@ class BuiltFixture(unittest.TestCase):
         self.assertNotEqual(tuple(dark[at(100, 600)][:3]), tuple(girl[at(100, 600)][:3]))
         self.assertEqual(girl.shape[:2], (320, 404))
 
-    def test_the_icon_is_drawn_from_its_own_box(self):
-        icon = load_rgba(self.topic_dir / self.topic["icon"])
-        self.assertEqual(icon.shape[:2], (256, 256))
-        self.assertEqual(tuple(icon[128, 128]), (0x33, 0x88, 0xCC, 255))
-        self.assertEqual(icon[4, 4, 3], 0)
-
     def test_the_scene_description_names_what_it_needs(self):
         self.assertEqual(self.topic["gameID"], catalogue.game_id("Teeth"))
         self.assertEqual(self.topic["accent"], "#3388CC")
+        # The menu's icons are a hand-drawn set of their own: the pipeline makes none.
+        self.assertNotIn("icon", self.topic)
+        self.assertFalse((self.topic_dir / "icon.png").exists())
         self.assertEqual(self.topic["cameraSize"], 3.2)
         for name in set(self.topic["pictures"]["front"]) | set(self.topic["colorKeys"].values()):
             self.assertTrue((self.topic_dir / name).is_file(), name)
@@ -249,6 +246,8 @@ class DrawingFaults(unittest.TestCase):
             ('<g id="front"><g id="S_A" data-level="1" data-import="demo-art/../../etc.svg#X"/></g>', ["S_A"],
              "must stay inside the packages folder"),
             ('<g id="front"><g id="S_A" data-level="1" data-import="demo-art/shapes.svg#NOPE"/></g>', ["S_A"], "has no element 'NOPE'"),
+            ('<g id="front"><rect id="S_A" data-level="1" width="100" height="100"/></g><g id="icon"/>', ["S_A"],
+             "the menu icon is art/icons/topics/Teeth.svg"),
         ]
         for body, codes, expected in cases:
             with self.subTest(expected=expected):
@@ -273,10 +272,6 @@ class DrawingFaults(unittest.TestCase):
         self.assertEqual(at(30, 70), (0, 255, 0))
         # Only the outer square of the ring is kept, so its middle is filled.
         self.assertEqual(at(70, 30), (0, 0, 255))
-        # Without an icon of its own, the icon is the front picture fitted into a square.
-        icon = load_rgba(self.work / "out" / "topics" / "Teeth" / "icon.png")
-        self.assertEqual(icon.shape[:2], (256, 256))
-        self.assertGreater(int((icon[:, :, 3] > 0).sum()), 256 * 256 // 4)
 
 
 if __name__ == "__main__":

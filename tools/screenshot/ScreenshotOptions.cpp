@@ -22,6 +22,18 @@ int ParseCount(const std::string& text, int minimum, int maximum, const std::str
   return value;
 }
 
+// The words of a comma-separated list, empty ones included.
+std::vector<std::string> SplitList(const std::string& value) {
+  std::vector<std::string> words;
+  std::size_t start = 0;
+  while (start <= value.size()) {
+    const std::size_t comma = std::min(value.find(',', start), value.size());
+    words.push_back(value.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return words;
+}
+
 std::string StepList() {
   std::string list;
   for (const std::string& step : GamePoser::Steps()) list += (list.empty() ? "" : ", ") + step;
@@ -48,10 +60,7 @@ ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& argumen
     } else if (name == "--content") {
       options.contentDir = value;
     } else if (name == "--pose") {
-      std::size_t start = 0;
-      while (start <= value.size()) {
-        const std::size_t comma = std::min(value.find(',', start), value.size());
-        const std::string word = value.substr(start, comma - start);
+      for (const std::string& word : SplitList(value)) {
         if (word == "boy") {
           options.boy = true;
         } else if (std::find(GamePoser::Steps().begin(), GamePoser::Steps().end(), word) != GamePoser::Steps().end()) {
@@ -59,7 +68,13 @@ ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& argumen
         } else {
           throw std::invalid_argument("--pose takes boy and the steps " + StepList() + ", not \"" + word + "\"");
         }
-        start = comma + 1;
+      }
+    } else if (name == "--language") {
+      options.language = value;
+    } else if (name == "--press") {
+      for (const std::string& path : SplitList(value)) {
+        if (path.empty()) throw std::invalid_argument("--press takes object paths separated by commas");
+        options.presses.push_back(path);
       }
     } else if (name == "--out") {
       options.output = value;

@@ -23,14 +23,21 @@ struct ScreenshotOptions {
   // scene's controls (GamePoser::Steps).
   bool boy = false;
   std::vector<std::string> pose;
+  // The interface language to show (--language German); empty: the stored one.
+  std::string language;
+  // Controls pressed one after the other once the scene is shown (--press
+  // Canvas/TopBar/SettingsButton,...): paths of objects, the first name an
+  // active root object's, each taking a click; `frames` counts from the last.
+  std::vector<std::string> presses;
 };
 
-// Reads "--scene NAME --frames N --size WxH --content DIR --pose LIST --out FILE.png"; --out is
-// required. Throws std::invalid_argument with what is wrong.
+// Reads "--scene NAME --frames N --size WxH --content DIR --pose LIST --language NAME --press PATHS
+// --out FILE.png"; --out is required. Throws std::invalid_argument with what is wrong.
 ScreenshotOptions ParseScreenshotOptions(const std::vector<std::string>& arguments);
 
 inline constexpr const char* kScreenshotUsage =
     "usage: quorvex-screenshot --out FILE.png [--scene NAME] [--frames N] [--size WIDTHxHEIGHT] [--content DIR]\n"
-    "       [--pose STEP,...]   steps: boy (before loading), basic, parts, play, study, labels, back, miss, gameover, review";
+    "       [--pose STEP,...]   steps: boy (before loading), basic, parts, play, study, labels, back, miss, gameover, review\n"
+    "       [--language NAME] [--press PATH,PATH...]";
 
 }  // namespace quorvex::screenshot

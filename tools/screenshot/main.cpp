@@ -9,6 +9,7 @@
 #include "catalogue/GameData.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Prefs.h"
+#include "engine/ui/EventHandlers.h"
 #include "quiz/GameController.h"
 #include "engine/core/Runtime.h"
 #include "engine/sdl/SdlBackend.h"
@@ -27,6 +28,31 @@
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Frames between two presses, so that what the first one opened has settled.
+constexpr int kFramesPerPress = 30;
+
+// The object at `path` ("Root/Child/Grandchild"), the root an active object.
+engine::GameObject& FindPath(const std::string& path) {
+  const std::size_t slash = path.find('/');
+  engine::GameObject* object = engine::GameObject::Find(path.substr(0, slash));
+  if (object != nullptr && slash != std::string::npos) object = object->FindChild(path.substr(slash + 1));
+  if (object == nullptr) throw std::invalid_argument("--press: no object at \"" + path + "\"");
+  return *object;
+}
+
+// A left click on the object, as the event system hands it to the first click handler on it.
+void Press(const std::string& path) {
+  engine::GameObject& object = FindPath(path);
+  for (const auto& component : object.components()) {
+    auto* handler = dynamic_cast<engine::IPointerClickHandler*>(component.get());
+    if (handler == nullptr || !component->enabled()) continue;
+    engine::PointerEventData click;
+    click.eligibleForClick = true;
+    handler->OnPointerClick(click);
+    return;
+  }
+  throw std::invalid_argument("--press: \"" + path + "\" takes no click");
+}
 
 // The topic title the menu hands to a game scene, for a scene opened directly.
 void SetWindowTitle(const std::string& scene) {
@@ -58,9 +84,19 @@ void TakeScreenshot(const quorvex::screenshot::ScreenshotOptions& options) {
   // As after the game's first start: the name shows after a miss.
   engine::Prefs::Get().SetInt(quorvex::MyConstants::PP_INFOWHENFAIL_ON, 1);
   if (options.boy) engine::Prefs::Get().SetInt(quorvex::MyConstants::PP_FEMALE_ON, 0);
+  if (!options.language.empty() && !engine::Localization::Get().SetLanguage(options.language)) {
+    throw std::invalid_argument("no language named \"" + options.language + "\"");
+  }
   SetWindowTitle(scene);
   runtime.scenes().LoadScene(scene);
   backend.RunFrame(kFrameSeconds);
+  for (std::size_t i = 0; i < options.presses.size(); ++i) {
+    // The frames asked for follow the last press (a panel sliding in, a scene change under way).
+    if (i > 0) {
+      for (int frame = 0; frame < kFramesPerPress; ++frame) backend.RunFrame(kFrameSeconds);
+    }
+    Press(options.presses[i]);
+  }
   if (auto* game = engine::GameObject::FindObjectOfType<quorvex::GameController>()) {
     quorvex::screenshot::GamePoser poser(runtime, backend, *game);
     for (const std::string& step : options.pose) poser.Run(step);

@@ -105,27 +105,13 @@ def _view(view):
     return f'<g id="{view}" transform="translate({WIDTH // 2} {HEIGHT // 2})">\n{body_text}\n</g>'
 
 
-def _icon():
-    """The menu icon: the skull seen from the front, in its own square box."""
-    size = 560
-    drawing = head.cranium_front() + head.mandible_front() + head.facial_bones_front()
-    # Tap regions mean nothing in an icon.
-    inner = "\n".join(part for part in drawing if 'class="hit"' not in part)
-    # The skull spans x -176..176 and y -1992..-1486; scale it into the box at the top left corner.
-    scale = 1.0
-    tx = size / 2
-    ty = size / 2 - (-1739) * scale
-    return (f'<g id="icon" data-box="0 0 {size}">\n'
-            f'<g transform="translate({tx} {ty}) scale({scale})">\n{inner}\n</g>\n</g>')
-
-
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     svg = (f'<?xml version="1.0" encoding="UTF-8"?>\n'
            f'<!-- Written by draw_topic.py: edit the drawing modules beside it, then run it. -->\n'
            f'<svg xmlns="http://www.w3.org/2000/svg" width="{WIDTH}" height="{HEIGHT}" '
            f'viewBox="0 0 {WIDTH} {HEIGHT}" data-accent="{ACCENT}">\n'
-           f'{_view("front")}\n{_view("back")}\n{_icon()}\n</svg>\n')
+           f'{_view("front")}\n{_view("back")}\n</svg>\n')
     with open(os.path.join(here, "topic.svg"), "w", encoding="utf-8") as out:
         out.write(svg)
 

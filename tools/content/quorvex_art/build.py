@@ -11,7 +11,7 @@ import numpy as np
 
 from . import catalogue
 from .labels import place_labels
-from .pictures import picture_size, render_icon, render_pictures
+from .pictures import picture_size, render_pictures
 from .raster import save_png
 from .regions import Regions, inner_point, largest_disc, pixel_to_world
 from .svgdoc import VIEWS, ArtError, load_topic
@@ -200,9 +200,6 @@ def build_topic(art_dir, out_dir, packages_dir=None, log=print):
         }
         if topic.accent:
             description["accent"] = topic.accent.upper()
-        front_key = next(k for k in pictures if k[0] == "front" and k[1] in ("F", None) and k[2] == 0)
-        save_png(render_icon(topic, pictures[front_key]), topic_dir / "icon.png")
-        description["icon"] = "icon.png"
         if "back" in topic.views:
             description["pictures"]["back"] = picture_list("back", None)
         if has_sexes:

@@ -1,18 +1,9 @@
 """The body pictures of a topic: one per view, avatar skin tone and, on the
 front, girl and boy where the drawing differs."""
 
-import copy
-
-import numpy as np
-from PIL import Image
-
 from . import catalogue
 from .raster import render
-from .svgdoc import ArtError, VIEWS, classes, local, set_paint, without
-
-ICON_PIXELS = 256
-# Room left around a drawing made into an icon, as a share of its side.
-ICON_MARGIN = 0.06
+from .svgdoc import classes, set_paint, without
 
 
 def has_sex_variants(topic):
@@ -71,26 +62,3 @@ def render_pictures(topic, pixels_per_unit):
                 pictures[(view, sex, tone)] = render(picture_document(topic, view, tone, sex), topic.frame, width, height)
     return pictures
 
-
-def render_icon(topic, front_picture):
-    """The topic's menu icon, ICON_PIXELS square: the drawing's own
-    <g id="icon"> in its box when it has one, else the front picture fitted
-    into the square."""
-    icon = next((c for c in topic.root if isinstance(c.tag, str) and local(c.tag) == "g" and c.get("id") == "icon"), None)
-    if icon is not None:
-        box = (icon.get("data-box") or "").replace(",", " ").split()
-        if len(box) != 3:
-            raise ArtError('<g id="icon"> needs data-box="x y size"')
-        x, y, size = (float(v) for v in box)
-        document = copy.deepcopy(topic.root)
-        for child in list(document):
-            if isinstance(child.tag, str) and local(child.tag) == "g" and child.get("id") in VIEWS:
-                document.remove(child)
-        return render(document, topic.frame, ICON_PIXELS, ICON_PIXELS, view_box="%g %g %g %g" % (x, y, size, size))
-    rows, cols = np.nonzero(front_picture[:, :, 3] > 0)
-    crop = front_picture[rows.min():rows.max() + 1, cols.min():cols.max() + 1]
-    side = int(max(crop.shape[:2]) * (1 + 2 * ICON_MARGIN))
-    square = np.zeros((side, side, 4), dtype=np.uint8)
-    top, left = (side - crop.shape[0]) // 2, (side - crop.shape[1]) // 2
-    square[top:top + crop.shape[0], left:left + crop.shape[1]] = crop
-    return np.array(Image.fromarray(square, "RGBA").resize((ICON_PIXELS, ICON_PIXELS), Image.LANCZOS))

@@ -369,12 +369,16 @@ def load_topic(path, packages_dir=None):
     resolve_imports(root, PackageFiles(packages_dir))
     frame = read_frame(root)
     views = {}
+    errors = []
     for child in root:
         if isinstance(child.tag, str) and local(child.tag) == "g" and child.get("id") in VIEWS:
             views[child.get("id")] = child
+        elif isinstance(child.tag, str) and local(child.tag) == "g" and child.get("id") == "icon":
+            # It would be drawn into every picture: the menu takes its icon from art/icons/topics.
+            errors.append('<g id="icon">: the menu icon is art/icons/topics/%s.svg; remove the group'
+                          % path.parent.name)
     if "front" not in views:
         raise ArtError('%s: no top-level <g id="front">' % path)
-    errors = []
     warnings = []
     sections = []
     for view in VIEWS:
@@ -401,9 +405,9 @@ def load_topic(path, packages_dir=None):
 
 
 def without(root, keep_view):
-    """A copy of the document with only one view left (and no icon)."""
+    """A copy of the document with only one view left."""
     document = copy.deepcopy(root)
     for child in list(document):
-        if isinstance(child.tag, str) and local(child.tag) == "g" and child.get("id") in VIEWS + ("icon",) and child.get("id") != keep_view:
+        if isinstance(child.tag, str) and local(child.tag) == "g" and child.get("id") in VIEWS and child.get("id") != keep_view:
             document.remove(child)
     return document
