@@ -104,7 +104,6 @@ void LabelLayout::Arrange(const Basis& basis) {
   field.clearance = kClearance * scale;
   field.stackStep = kStackStep * scale;
   field.searchStep = kPillHeight * kStepShare * scale;
-  field.reach = Vector2{kReachSideways, kReachUpDown} * scale;
   const LabelArrangement arrangement = ArrangeLabels(boxes, field);
 
   for (std::size_t n = 0; n < basis.shown.size(); ++n) {

@@ -39,9 +39,6 @@ class LabelLayout : public engine::Component {
   static constexpr float kClearance = 12.0f;
   // The grid of places along a column or a row.
   static constexpr float kStackStep = 2.0f;
-  // How far a label may move from its point, sideways and up or down.
-  static constexpr float kReachSideways = 360.0f;
-  static constexpr float kReachUpDown = 200.0f;
 
   // A label of this view: its object (the pill's rectangle, a world-space
   // canvas under the view's root), the text that shows the name, its leader

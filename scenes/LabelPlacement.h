@@ -27,10 +27,8 @@ struct LabelField {
   float clearance = 0.0f;
   // The grid of places along a column or a row.
   float stackStep = 1.0f;
-  // The grid of places tried round a point, and how far a label placed near
-  // its point may move from it along each axis.
+  // The grid of places tried round a point, for a label placed near its point.
   float searchStep = 1.0f;
-  engine::Vector2 reach;
 };
 
 // Where one label stands: its pill's centre and, when it does not sit on its

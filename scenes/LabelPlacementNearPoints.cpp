@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 namespace quorvex::labelnear {
 namespace {
@@ -18,6 +20,8 @@ namespace geo = labelgeometry;
 // pill or another leader costs, in pill heights of distance.
 constexpr float kCoverPenalty = 2.0f;
 constexpr float kCrossPenalty = 3.0f;
+// What a label that finds no free place costs, in spans of the bounds.
+constexpr float kStuckPenalty = 10.0f;
 
 struct Offset {
   int x;
@@ -41,27 +45,16 @@ struct Leader {
   Vector2 to;
 };
 
-}  // namespace
-
-LabelArrangement NearPoints(const std::vector<LabelBox>& labels, const LabelField& field) {
+// Places the labels one by one in the given order; answers the arrangement
+// and what its places cost in all.
+std::pair<LabelArrangement, float> PlaceInOrder(const std::vector<LabelBox>& labels, const LabelField& field,
+                                                const std::vector<Offset>& offsets, const std::vector<std::size_t>& order) {
   LabelArrangement arrangement;
   arrangement.kind = LabelArrangementKind::NearPoints;
   arrangement.labels.resize(labels.size());
-  if (labels.empty()) return arrangement;
   const float step = field.searchStep > 0.0f ? field.searchStep : 1.0f;
-  const auto steps = [step](float reach) { return std::max(0, static_cast<int>(std::ceil(reach / step))); };
-  const std::vector<Offset> offsets = OffsetsByDistance(steps(field.reach.x), steps(field.reach.y));
   const Rect& bounds = field.bounds;
-
-  // Top to bottom, then left to right: the labels of a crowded region spread in reading order.
-  std::vector<std::size_t> order(labels.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const Vector2 pa = labels[a].point;
-    const Vector2 pb = labels[b].point;
-    return pa.y != pb.y ? pa.y > pb.y : pa.x < pb.x;
-  });
-
+  float total = 0.0f;
   std::vector<Rect> placed;
   std::vector<Leader> leaders;
   placed.reserve(labels.size());
@@ -102,6 +95,8 @@ LabelArrangement NearPoints(const std::vector<LabelBox>& labels, const LabelFiel
         best = box;
       }
     }
+    // A label left overlapping the others costs more than any free place could.
+    total += std::isfinite(bestCost) ? bestCost : kStuckPenalty * (bounds.width + bounds.height);
     placed.push_back(best);
     PlacedLabel& result = arrangement.labels[i];
     result.centre = best.center();
@@ -110,7 +105,35 @@ LabelArrangement NearPoints(const std::vector<LabelBox>& labels, const LabelFiel
       leaders.push_back({label.point, *result.leaderStart});
     }
   }
-  return arrangement;
+  return {std::move(arrangement), total};
+}
+
+}  // namespace
+
+LabelArrangement NearPoints(const std::vector<LabelBox>& labels, const LabelField& field) {
+  if (labels.empty()) return {LabelArrangementKind::NearPoints, {}};
+  const float step = field.searchStep > 0.0f ? field.searchStep : 1.0f;
+  const auto steps = [step](float reach) { return std::max(0, static_cast<int>(std::ceil(reach / step))); };
+  // Far enough to reach across the whole bounds from any point in them.
+  const std::vector<Offset> offsets = OffsetsByDistance(steps(field.bounds.width), steps(field.bounds.height));
+
+  // Reading order (top to bottom, then left to right) spreads the labels of a
+  // crowded region evenly; the other ways round free other places first. The
+  // cheapest wins.
+  std::vector<std::size_t> order(labels.size());
+  std::iota(order.begin(), order.end(), 0);
+  const auto before = [&](Vector2 a, Vector2 b, bool down, bool across) {
+    if (across) return a.x != b.x ? a.x < b.x : a.y > b.y;
+    return a.y != b.y ? (down ? a.y > b.y : a.y < b.y) : a.x < b.x;
+  };
+  std::optional<std::pair<LabelArrangement, float>> best;
+  for (const auto& [down, across] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return before(labels[a].point, labels[b].point, down, across); });
+    auto tried = PlaceInOrder(labels, field, offsets, order);
+    if (!best || tried.second < best->second) best = std::move(tried);
+  }
+  return std::move(best->first);
 }
 
 }  // namespace quorvex::labelnear

@@ -430,7 +430,6 @@ std::optional<SideArrangement> InRows(const std::vector<LabelBox>& labels, const
   LabelField turnedField = field;
   turnedField.bounds = Turned(field.bounds);
   if (field.picture) turnedField.picture = Turned(*field.picture);
-  turnedField.reach = Turned(field.reach);
   std::optional<SideArrangement> rows = InColumns(turned, turnedField, line);
   if (!rows) return std::nullopt;
   rows->arrangement.kind = LabelArrangementKind::Rows;

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,14 +31,14 @@ LabelField FieldOf(Rect bounds, std::optional<Rect> picture) {
   field.clearance = 8.0f;
   field.stackStep = 2.0f;
   field.searchStep = 10.0f;
-  field.reach = {200.0f, 100.0f};
   return field;
 }
 
 // What every arrangement keeps: pills inside the bounds and apart by the gap;
 // each label either on its own point or joined to it by a leader that starts
-// on its own pill's edge; no two leaders crossing, no leader under another pill.
-void ExpectClear(const std::vector<LabelBox>& labels, const LabelField& field, const LabelArrangement& arrangement) {
+// on its own pill's edge; when asked, no two leaders crossing and no leader under another pill.
+void ExpectClear(const std::vector<LabelBox>& labels, const LabelField& field, const LabelArrangement& arrangement,
+                 bool uncrossed) {
   ASSERT_EQ(arrangement.labels.size(), labels.size());
   std::vector<Rect> pills;
   for (std::size_t i = 0; i < labels.size(); ++i) pills.push_back(geo::Centred(arrangement.labels[i].centre, labels[i].size));
@@ -56,6 +57,7 @@ void ExpectClear(const std::vector<LabelBox>& labels, const LabelField& field, c
     const bool onBoundary = std::fabs(start->x - pills[i].xMin()) < kSlack || std::fabs(start->x - pills[i].xMax()) < kSlack ||
                             std::fabs(start->y - pills[i].yMin()) < kSlack || std::fabs(start->y - pills[i].yMax()) < kSlack;
     EXPECT_TRUE(onBoundary) << "leader " << i << " starts inside its pill, not on its edge";
+    if (!uncrossed) continue;
     for (std::size_t j = 0; j < labels.size(); ++j) {
       if (j == i) continue;
       EXPECT_FALSE(geo::SegmentMeetsBox(*start, labels[i].point, geo::Grown(pills[j], -kSlack)))
@@ -91,12 +93,25 @@ std::vector<LabelBox> WideBand(int count) {
   return labels;
 }
 
+// Long names on points all over a picture that fills the field: no room beside it.
+std::vector<LabelBox> FilledField() {
+  std::vector<LabelBox> labels;
+  for (int i = 0; i < 24; ++i) {
+    const float x = 60.0f + static_cast<float>((i * 7) % 12) * 60.0f;
+    const float y = 40.0f + static_cast<float>(i) * 22.0f;
+    labels.push_back({{x, y}, {260.0f + static_cast<float>((i * 29) % 60), 20.0f}});
+  }
+  return labels;
+}
+
 struct ArrangementCase {
   std::string what;
   std::vector<LabelBox> labels;
   std::optional<Rect> picture;
   LabelArrangementKind kind;
 };
+
+void PrintTo(const ArrangementCase& c, std::ostream* out) { *out << c.what; }
 
 class LabelArrangementCases : public testing::TestWithParam<ArrangementCase> {};
 
@@ -105,7 +120,16 @@ TEST_P(LabelArrangementCases, KeepsPillsApartInsideTheFieldEachJoinedToItsOwnPoi
   const LabelField field = FieldOf(kBounds, c.picture);
   const LabelArrangement arrangement = ArrangeLabels(c.labels, field);
   EXPECT_EQ(arrangement.kind, c.kind);
-  ExpectClear(c.labels, field, arrangement);
+  ExpectClear(c.labels, field, arrangement, true);
+}
+
+TEST(LabelArrangement, WithNoRoomBesideThePictureLabelsStandNearTheirPointsStillApartAndInside) {
+  const std::vector<LabelBox> labels = FilledField();
+  const LabelField field = FieldOf(kBounds, kBounds);
+  const LabelArrangement arrangement = ArrangeLabels(labels, field);
+  EXPECT_EQ(arrangement.kind, LabelArrangementKind::NearPoints);
+  // Near their points, leaders may cross where nothing better is free.
+  ExpectClear(labels, field, arrangement, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
