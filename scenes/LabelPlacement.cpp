@@ -76,8 +76,10 @@ LabelArrangement OnPoints(const std::vector<LabelBox>& labels) {
 LabelArrangement ArrangeLabels(const std::vector<LabelBox>& labels, const LabelField& field) {
   LabelArrangement onPoints = OnPoints(labels);
   if (IsClear(labels, onPoints, field)) return onPoints;
-  // Straight columns or rows first; where they cannot hold the labels, stacks that follow the points.
-  for (const labelsides::StackLine line : {labelsides::StackLine::Straight, labelsides::StackLine::FollowingPoints}) {
+  // Straight columns or rows first; where they cannot hold the labels, stacks that follow the points, then
+  // stacks that stand between them.
+  for (const labelsides::StackLine line :
+       {labelsides::StackLine::Straight, labelsides::StackLine::FollowingPoints, labelsides::StackLine::AroundPoints}) {
     std::optional<labelsides::SideArrangement> best;
     for (auto&& sides : {labelsides::InColumns(labels, field, line), labelsides::InRows(labels, field, line)}) {
       if (!sides || !IsClear(labels, sides->arrangement, field)) continue;

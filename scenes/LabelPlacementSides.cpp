@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace quorvex::labelsides {
 namespace {
@@ -109,6 +110,9 @@ struct Column {
   std::vector<std::size_t> members;
   bool onLeft = true;
   float line = 0.0f;
+  // Per label, how near the picture its pill may stand at most, kept clear of
+  // the leaders of the column's other labels (none: no limit).
+  std::vector<std::optional<float>> limits;
 };
 
 class ColumnsPlanner {
@@ -116,7 +120,8 @@ class ColumnsPlanner {
   ColumnsPlanner(const std::vector<LabelBox>& labels, const LabelField& field, StackLine line)
       : labels_(labels),
         field_(field),
-        following_(line == StackLine::FollowingPoints),
+        following_(line != StackLine::Straight),
+        around_(line == StackLine::AroundPoints),
         points_(PointsInside(labels, field.bounds)),
         outline_(ShownPoints()) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
@@ -274,23 +279,37 @@ class ColumnsPlanner {
 
   // Where the pills of a column stand at a height: against its line, or
   // where the line follows the points, clear of the points about that height.
-  float LineAt(const Column& column, float y, float extent) const {
+  float LineAt(std::size_t label, const Column& column, float y) const {
     if (!following_ || outline_.empty()) return column.line;
-    const float reach = extent * 0.5f + field_.clearance;
-    const auto [least, most] = outline_.ReachBetween(y - reach, y + reach);
-    return column.onLeft ? std::min(column.line, least - field_.clearance)
-                         : std::max(column.line, most + field_.clearance);
+    const float reach = labels_[label].size.y * 0.5f + field_.clearance;
+    const auto [least, most] = around_ ? PointsReachBetween(y - reach, y + reach) : outline_.ReachBetween(y - reach, y + reach);
+    const std::optional<float>& limit = column.limits[label];
+    if (column.onLeft) return std::min({column.line, least - field_.clearance, limit.value_or(kInfinity)});
+    return std::max({column.line, most + field_.clearance, limit.value_or(-kInfinity)});
+  }
+
+  // The least and the greatest x of the shown points between two heights (none: an empty span).
+  std::pair<float, float> PointsReachBetween(float y0, float y1) const {
+    float least = kInfinity;
+    float most = -kInfinity;
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+      const Vector2 p = points_.inside[i];
+      if (!points_.shown[i] || p.y < y0 || p.y > y1) continue;
+      least = std::min(least, p.x);
+      most = std::max(most, p.x);
+    }
+    return {least, most};
   }
 
   bool Fits(std::size_t label, const Column& column, float y) const {
-    const float line = LineAt(column, y, labels_[label].size.y);
+    const float line = LineAt(label, column, y);
     const float width = labels_[label].size.x;
     const float slack = field_.stackStep * 0.01f;
     return column.onLeft ? line - width >= field_.bounds.xMin() - slack : line + width <= field_.bounds.xMax() + slack;
   }
 
   Vector2 StartOf(std::size_t label, const Column& column, float y) const {
-    return {LineAt(column, y, labels_[label].size.y), y};
+    return {LineAt(label, column, y), y};
   }
 
   Vector2 CentreOf(std::size_t label, const Column& column, float y) const {
@@ -315,12 +334,70 @@ class ColumnsPlanner {
                          });
   }
 
+  // Places a column's labels (`Untangle`); where a pill standing in among the
+  // points lies across the leader of another, it is held back behind that
+  // leader and the column placed again.
+  std::optional<std::vector<float>> Place(Column& column) const {
+    column.limits.assign(labels_.size(), std::nullopt);
+    const std::size_t mostRounds = column.members.size() * 2 + 2;
+    for (std::size_t round = 0; round < mostRounds; ++round) {
+      std::optional<std::vector<float>> heights = Untangle(column);
+      if (!heights || !following_ || !HoldBack(column, *heights)) return heights;
+    }
+    return std::nullopt;
+  }
+
+  // Limits the first pill found lying across another's leader to the far side
+  // of that leader; whether there was one.
+  bool HoldBack(Column& column, const std::vector<float>& heights) const {
+    const float keep = field_.gap;
+    for (std::size_t a = 0; a < column.members.size(); ++a) {
+      const std::size_t la = column.members[a];
+      if (!points_.shown[la]) continue;
+      const Vector2 from = StartOf(la, column, heights[a]);
+      const Vector2 to = labels_[la].point;
+      for (std::size_t b = 0; b < column.members.size(); ++b) {
+        const std::size_t lb = column.members[b];
+        if (b == a) continue;
+        const Rect pill = geo::Grown(geo::Centred(CentreOf(lb, column, heights[b]), labels_[lb].size), keep * 0.5f);
+        if (!geo::SegmentMeetsBox(from, to, pill)) continue;
+        const auto [least, most] = SpanAcross(from, to, pill.yMin(), pill.yMax());
+        std::optional<float>& limit = column.limits[lb];
+        const float line = StartOf(lb, column, heights[b]).x;
+        limit = column.onLeft ? std::min(line, least - keep) : std::max(line, most + keep);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The least and the greatest x of the segment from a to b between heights y0 and y1.
+  static std::pair<float, float> SpanAcross(Vector2 a, Vector2 b, float y0, float y1) {
+    float least = kInfinity;
+    float most = -kInfinity;
+    const auto take = [&](float x) {
+      least = std::min(least, x);
+      most = std::max(most, x);
+    };
+    for (const Vector2 end : {a, b}) {
+      if (end.y >= y0 && end.y <= y1) take(end.x);
+    }
+    if (a.y != b.y) {
+      for (const float y : {y0, y1}) {
+        const float t = (y - a.y) / (b.y - a.y);
+        if (t >= 0.0f && t <= 1.0f) take(a.x + (b.x - a.x) * t);
+      }
+    }
+    if (least > most) take((a.x + b.x) * 0.5f);
+    return {least, most};
+  }
+
   // Places a column's labels in the order of their points' heights, then
   // trades places between any two whose leaders cross: each trade shortens
   // the leaders, so the trades end, and they end with no leaders crossing.
   // Two pills that cannot take each other's places trade their order instead
   // and the column is spaced again.
-  std::optional<std::vector<float>> Place(Column& column) const {
+  std::optional<std::vector<float>> Untangle(Column& column) const {
     std::stable_sort(column.members.begin(), column.members.end(),
                      [&](std::size_t a, std::size_t b) { return points_.inside[a].y < points_.inside[b].y; });
     std::optional<std::vector<float>> heights = Spread(column);
@@ -405,6 +482,7 @@ class ColumnsPlanner {
   const std::vector<LabelBox>& labels_;
   const LabelField& field_;
   bool following_;
+  bool around_;
   Points points_;
   geo::Outline outline_;
   // The span of the shown points across the columns (empty when none shows).

@@ -9,10 +9,12 @@
 // its left and right, or rows above and below it.
 namespace quorvex::labelsides {
 
-// How a stack's pills line up: along one straight line, or each as close to
-// the points as the points' outline allows at its height, so that a long name
-// can stand where the picture is narrow.
-enum class StackLine { Straight, FollowingPoints };
+// How a stack's pills line up: along one straight line; each as close to the
+// points as the points' outline allows at its height, so that a long name can
+// stand where the picture is narrow; or, closer still, each clear of just the
+// points about its own height, so that it may stand over a part of the
+// picture that names nothing there.
+enum class StackLine { Straight, FollowingPoints, AroundPoints };
 
 struct SideArrangement {
   LabelArrangement arrangement;

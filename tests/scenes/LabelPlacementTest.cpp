@@ -93,13 +93,26 @@ std::vector<LabelBox> WideBand(int count) {
   return labels;
 }
 
-// Long names on points all over a picture that fills the field: no room beside it.
-std::vector<LabelBox> FilledField() {
+// Long names on points spread over a picture that fills the field, with room
+// between the points of each height.
+std::vector<LabelBox> SpreadOverThePicture() {
   std::vector<LabelBox> labels;
   for (int i = 0; i < 24; ++i) {
     const float x = 60.0f + static_cast<float>((i * 7) % 12) * 60.0f;
     const float y = 40.0f + static_cast<float>(i) * 22.0f;
     labels.push_back({{x, y}, {260.0f + static_cast<float>((i * 29) % 60), 20.0f}});
+  }
+  return labels;
+}
+
+// More labels than two columns or two rows could hold, on points all over a
+// picture that fills the field.
+std::vector<LabelBox> FilledField() {
+  std::vector<LabelBox> labels;
+  for (int i = 0; i < 56; ++i) {
+    const float x = 50.0f + static_cast<float>(i % 8) * 100.0f;
+    const float y = 40.0f + static_cast<float>(i / 8) * 80.0f + static_cast<float>(i % 3) * 10.0f;
+    labels.push_back({{x, y}, {90.0f + static_cast<float>((i * 7) % 20), 20.0f}});
   }
   return labels;
 }
@@ -156,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                         WideBand(14),
                         Rect{40, 260, 720, 80},
                         LabelArrangementKind::Rows},
+        ArrangementCase{"a picture filling the field takes columns standing among its points",
+                        SpreadOverThePicture(),
+                        kBounds,
+                        LabelArrangementKind::Columns},
         ArrangementCase{"points crowded on one side are shared out between both columns",
                         [] {
                           std::vector<LabelBox> labels;
