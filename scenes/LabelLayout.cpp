@@ -4,7 +4,9 @@
 #include "engine/world/Camera.h"
 #include "scenes/InterfaceSizeKeeper.h"
 #include "scenes/LabelPlacement.h"
+#include "scenes/LabelPlacementGeometry.h"
 #include "scenes/kit/KitMetrics.h"
+#include "scenes/kit/TypeScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +18,11 @@ namespace {
 using engine::Rect;
 using engine::Vector2;
 using engine::Vector3;
+namespace geo = labelgeometry;
 
 constexpr float kLabelDepth = -1.0f;
+// The smallest label a phone may show, as a share of the interface's label size.
+constexpr float kSmallestShare = static_cast<float>(TypeScale::kSmallestLabel) / static_cast<float>(TypeScale::kLabel);
 // The places tried around a point are half a pill apart.
 constexpr float kStepShare = 0.5f;
 constexpr float kDegreesPerRadian = 180.0f / std::numbers::pi_v<float>;
@@ -85,16 +90,12 @@ void LabelLayout::Arrange(const Basis& basis) {
   const float scale = basis.scale;
   const engine::TextMetrics& metrics = engine::TextMetrics::Get();
 
-  std::vector<LabelBox> boxes;
   std::vector<Vector2> sizes;
-  boxes.reserve(basis.shown.size());
   sizes.reserve(basis.shown.size());
   for (const std::size_t shown : basis.shown) {
-    const Label& label = labels_[shown];
-    const engine::Text* name = label.name.Get();
+    const engine::Text* name = labels_[shown].name.Get();
     const float width = (name != nullptr ? metrics.LineWidth(*name) : 0.0f) + 2.0f * KitMetrics::kPillPadding;
     sizes.push_back({std::ceil(width), kPillHeight});
-    boxes.push_back({label.point, sizes.back() * scale});
   }
   LabelField field;
   field.gap = kLabelGap * scale;
@@ -104,7 +105,19 @@ void LabelLayout::Arrange(const Basis& basis) {
   field.clearance = kClearance * scale;
   field.stackStep = kStackStep * scale;
   field.searchStep = kPillHeight * kStepShare * scale;
-  const LabelArrangement arrangement = ArrangeLabels(boxes, field);
+
+  // At the interface's label size first; where the labels cannot stand beside
+  // the picture at that size, at the smallest size a label may have.
+  float labelScale = scale;
+  std::vector<LabelBox> boxes;
+  LabelArrangement arrangement;
+  for (const float share : {1.0f, kSmallestShare}) {
+    labelScale = scale * share;
+    boxes.clear();
+    for (std::size_t n = 0; n < basis.shown.size(); ++n) boxes.push_back({labels_[basis.shown[n]].point, sizes[n] * labelScale});
+    arrangement = ArrangeLabels(boxes, field);
+    if (arrangement.kind != LabelArrangementKind::NearPoints) break;
+  }
 
   for (std::size_t n = 0; n < basis.shown.size(); ++n) {
     const Label& label = labels_[basis.shown[n]];
@@ -113,11 +126,9 @@ void LabelLayout::Arrange(const Basis& basis) {
     const PlacedLabel& placed = arrangement.labels[n];
     engine::Transform& placedAt = object->transform();
     placedAt.SetLocalPosition({placed.centre.x, placed.centre.y, kLabelDepth});
-    placedAt.SetLocalScale({scale, scale, 1.0f});
+    placedAt.SetLocalScale({labelScale, labelScale, 1.0f});
     if (auto* rect = dynamic_cast<engine::RectTransform*>(&placedAt)) rect->SetSizeDelta(sizes[n]);
-    const Vector2 size = boxes[n].size;
-    PlaceLeader(label, {placed.centre.x - size.x * 0.5f, placed.centre.y - size.y * 0.5f, size.x, size.y},
-                placed.leaderStart, scale);
+    PlaceLeader(label, geo::Centred(placed.centre, boxes[n].size), placed.leaderStart, labelScale);
   }
 }
 

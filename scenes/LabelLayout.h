@@ -23,7 +23,9 @@ namespace quorvex {
 // shows. When every pill fits on its point they stay there; otherwise they
 // stand in columns beside the picture (or rows above and below it), each
 // joined to its point by a thin leader line ending in a small dot, no two
-// leaders crossing. Late in every frame it checks what the layout depends on
+// leaders crossing. Where the columns cannot hold the labels at the
+// interface's label size, it tries the smallest size a label may have before
+// the labels fall back to places near their points. Late in every frame it checks what the layout depends on
 // (which labels show, their names, the camera, the zoom and pan, the screen,
 // the area, the picture) and lays the labels out again only when something
 // changed.
