@@ -25,10 +25,10 @@ namespace quorvex {
 // joined to its point by a thin leader line ending in a small dot, no two
 // leaders crossing. Where the columns cannot hold the labels at the
 // interface's label size, it tries the smallest size a label may have before
-// the labels fall back to places near their points. Late in every frame it checks what the layout depends on
-// (which labels show, their names, the camera, the zoom and pan, the screen,
-// the area, the picture) and lays the labels out again only when something
-// changed.
+// the labels fall back to places near their points. Late in every frame it
+// checks what the layout depends on (which labels show, their names, the
+// camera, the zoom and pan, the screen, the area, the picture) and lays the
+// labels out again only when something changed.
 class LabelLayout : public engine::Component {
   ENGINE_COMPONENT(LabelLayout)
 
@@ -40,7 +40,7 @@ class LabelLayout : public engine::Component {
   // Room a column keeps from the picture and every pill from the points it does not name.
   static constexpr float kClearance = 12.0f;
   // The grid of places along a column or a row.
-  static constexpr float kStackStep = 2.0f;
+  static constexpr float kStackStep = 4.0f;
 
   // A label of this view: its object (the pill's rectangle, a world-space
   // canvas under the view's root), the text that shows the name, its leader

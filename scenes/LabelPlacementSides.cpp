@@ -25,6 +25,9 @@ constexpr float kCoverWeight = 1.5f;
 constexpr float kMiddleShare = 0.02f;
 // How far up and down a column counts its labels to see which side is crowded, in label heights.
 constexpr float kCrowdReach = 2.5f;
+// The most times a column is placed again to hold pills back behind leaders:
+// a column that needs more seldom comes out clear.
+constexpr std::size_t kMostHoldBacks = 8;
 // The most places a stack is tried on, however fine the grid.
 constexpr int kMostPlaces = 4096;
 
@@ -229,16 +232,7 @@ class ColumnsPlanner {
   // Moves labels nearest the other side across while a column is taller than the bounds.
   void Balance(std::vector<bool>& onLeft) const {
     const float room = field_.bounds.height;
-    const auto height = [&](bool left) {
-      float total = 0.0f;
-      int members = 0;
-      for (std::size_t i = 0; i < labels_.size(); ++i) {
-        if (onLeft[i] != left) continue;
-        total += labels_[i].size.y;
-        ++members;
-      }
-      return total + field_.gap * static_cast<float>(std::max(0, members - 1));
-    };
+    const auto height = [&](bool left) { return StackHeight(onLeft, left); };
     for (std::size_t moves = 0; moves < labels_.size(); ++moves) {
       const bool leftCrowded = height(true) > room;
       if (!leftCrowded && !(height(false) > room)) return;
@@ -252,6 +246,18 @@ class ColumnsPlanner {
       if (!mover) return;
       onLeft[*mover] = !leftCrowded;
     }
+  }
+
+  // How tall one column stands with its pills one above the other.
+  float StackHeight(const std::vector<bool>& onLeft, bool left) const {
+    float total = 0.0f;
+    int members = 0;
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+      if (onLeft[i] != left) continue;
+      total += labels_[i].size.y;
+      ++members;
+    }
+    return total + field_.gap * static_cast<float>(std::max(0, members - 1));
   }
 
   // The line a column's pills stand against: as close to the picture as its
@@ -339,7 +345,7 @@ class ColumnsPlanner {
   // leader and the column placed again.
   std::optional<std::vector<float>> Place(Column& column) const {
     column.limits.assign(labels_.size(), std::nullopt);
-    const std::size_t mostRounds = column.members.size() * 2 + 2;
+    const std::size_t mostRounds = std::min(column.members.size() * 2 + 2, kMostHoldBacks);
     for (std::size_t round = 0; round < mostRounds; ++round) {
       std::optional<std::vector<float>> heights = Untangle(column);
       if (!heights || !following_ || !HoldBack(column, *heights)) return heights;
@@ -403,7 +409,7 @@ class ColumnsPlanner {
     std::optional<std::vector<float>> heights = Spread(column);
     if (!heights) return std::nullopt;
     const std::size_t count = column.members.size();
-    const std::size_t mostTrades = count * count * 4 + 8;
+    const std::size_t mostTrades = count * 4 + 8;
     for (std::size_t trade = 0; trade < mostTrades; ++trade) {
       const std::optional<std::pair<std::size_t, std::size_t>> crossing = FirstCrossing(column, *heights);
       if (!crossing) return heights;
@@ -439,6 +445,9 @@ class ColumnsPlanner {
   }
 
   std::optional<SideArrangement> Evaluate(const std::vector<bool>& onLeft) const {
+    // A column taller than the bounds cannot hold its labels, wherever they stand.
+    const float room = field_.bounds.height + field_.stackStep;
+    if (StackHeight(onLeft, true) > room || StackHeight(onLeft, false) > room) return std::nullopt;
     SideArrangement result;
     result.arrangement.kind = LabelArrangementKind::Columns;
     result.arrangement.labels.resize(labels_.size());
