@@ -159,9 +159,17 @@ void BuildStars(GameOver_PanelViewPresenter& presenter, GameObject& panel, float
   }
 }
 
-// Over the whole panels' area, the to-find card included.
+// The height of the game-over card: the results from the top, a gap, the three buttons from the bottom.
+constexpr float kResultsBottom = Layout::kGap + kMessageHeight + kStarsHeight + kFinalScoreHeight + kSliderHeight +
+                                 3.0f * Layout::kGap * 0.5f;
+constexpr float kButtonsHeight = Layout::kGap + 3.0f * kButtonHeight + 2.0f * kButtonGap;
+constexpr float kGameOverHeight = kResultsBottom + 1.5f * Layout::kGap + kButtonsHeight;
+
+// Over the panels' area from its top, the to-find card included, as tall as what it holds:
+// on a tall side panel the card does not stretch into an empty middle.
 void BuildGameOverPanel(PanelObjects& made, GameObject& side, GameController& controller) {
-  GameObject& panel = InterfaceFactory::CardObject("GameOverPanel", side, Placement::Fill()).gameObject();
+  GameObject& panel =
+      InterfaceFactory::CardObject("GameOverPanel", side, Layout::Strip(0.0f, kGameOverHeight)).gameObject();
   SceneTweens::FadeIn(panel, GameSceneNames::kShowGameOver);
   SceneTweens::SlideIn(panel, GameSceneNames::kShowGameOver, {0.0f, kGameOverSlide});
   auto& presenter = panel.AddComponent<GameOver_PanelViewPresenter>();

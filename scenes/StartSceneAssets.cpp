@@ -2,14 +2,13 @@
 
 #include "catalogue/MyConstants.h"
 #include "engine/core/Log.h"
+#include "engine/services/FileIO.h"
 #include "scenes/TopicContent.h"
 #include "scenes/kit/Palette.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace quorvex {
 namespace {
@@ -44,10 +43,10 @@ void WarnMissing(const std::string& what, const std::vector<std::string>& names)
 std::optional<engine::Color> StartSceneAssets::ReadTopicAccent(const std::filesystem::path& contentDir,
                                                                GAME_IDs gameID) {
   const std::string folder = std::string(kTopicsFolder) + "/" + MyConstants::ResourceFileName(gameID);
-  std::ifstream in(contentDir / folder / TopicContent::kFileName, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const nlohmann::json description = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  // The checked read: a pipe or a folder in the description's place never hangs the menu.
+  const engine::FileRead file = engine::ReadWholeFile(contentDir / folder / TopicContent::kFileName);
+  if (!file.ok()) return std::nullopt;
+  const nlohmann::json description = nlohmann::json::parse(file.bytes, nullptr, /*allow_exceptions=*/false);
   if (!description.is_object()) return std::nullopt;
   // Optional; a value of the wrong kind is passed over (the game scene reports the description's faults).
   const auto accent = description.find("accent");

@@ -4,7 +4,6 @@
 #include "catalogue/MyConstants.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Culture.h"
-#include "engine/services/Localization.h"
 #include "engine/services/Prefs.h"
 #include "players/ScoreManager.h"
 #include "shell/LevelManager.h"
@@ -19,13 +18,7 @@ std::int32_t StoredCurrentPlayer() { return engine::Prefs::Get().GetInt(MyConsta
 
 void LevelSelector_ItemViewPresenter::Awake() {
   AddClickListener(goLevelButton, *this, &LevelSelector_ItemViewPresenter::LoadThisLevel);
-  // The percentage is written the way the interface language's culture writes it.
-  languageSubscription_.Subscribe([self = engine::Ref<LevelSelector_ItemViewPresenter>(this)] {
-    if (auto* entry = self.Get(); entry != nullptr && entry->showing_) entry->UpdateScore();
-  });
 }
-
-void LevelSelector_ItemViewPresenter::OnDestroy() { languageSubscription_.Unsubscribe(); }
 
 void LevelSelector_ItemViewPresenter::Start() {
   if (engine::GameObject* group = percentGameObject.Get()) group->SetActive(true);
@@ -33,7 +26,6 @@ void LevelSelector_ItemViewPresenter::Start() {
   lastPlayer = StoredCurrentPlayer();
   UpdateScore();
   ShowAvailability();
-  showing_ = true;
 }
 
 void LevelSelector_ItemViewPresenter::FixedUpdate() {
@@ -46,7 +38,8 @@ void LevelSelector_ItemViewPresenter::UpdateScore() {
   const ScoreManager* scores = scoreManager.Get();
   const float p = scores != nullptr ? scores->GetTotalPercentage(gameID, StoredCurrentPlayer()) : 0.0f;
   if (engine::Text* text = percentageText.Get()) {
-    text->text = engine::Culture::FormatP0(p, engine::Localization::Get().currentCulture());
+    // Written as the platform writes percentages, like the game board's.
+    text->text = engine::Culture::FormatP0(p, engine::Culture::Current());
   }
   if (engine::Image* fill = percentageImage.Get()) fill->SetFillAmount(p == 0.0f ? kEmptyFill : p);
   if (engine::Image* mark = completeImage.Get()) mark->gameObject().SetActive(p == 1.0f);

@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/LanguageSubscription.h"
 
 #include <cstdint>
 
@@ -44,7 +43,6 @@ class LevelSelector_ItemViewPresenter : public engine::Component {
   void Awake() override;
   void Start() override;
   void FixedUpdate() override;
-  void OnDestroy() override;
 
   void LoadThisLevel();
   // A game scene is registered under the topic's scene name.
@@ -53,9 +51,6 @@ class LevelSelector_ItemViewPresenter : public engine::Component {
  private:
   void UpdateScore();
   void ShowAvailability();
-
-  LanguageSubscription languageSubscription_;
-  bool showing_ = false;
 };
 
 }  // namespace quorvex

@@ -1,11 +1,11 @@
 #include "scenes/kit/InterfaceSprites.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/FileIO.h"
 #include "engine/services/Resources.h"
 #include "engine/world/Texture.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 namespace quorvex {
@@ -76,12 +76,14 @@ InterfaceSprites::Cut InterfaceSprites::CutOf(std::string_view name) {
 void InterfaceSprites::ReadSheet() {
   sheet_ = nlohmann::json::object();
   const std::optional<std::filesystem::path> file = engine::Resources::Get().ContentPath(kSheetPath);
-  std::ifstream in(file ? *file : std::filesystem::path());
-  if (!in) {
-    engine::Log::Warning(std::string("Interface sprite sheet ") + kSheetPath + " is missing: shapes are drawn unsliced");
+  const engine::FileRead read = file ? engine::ReadWholeFile(*file) : engine::FileRead{};
+  if (!read.ok()) {
+    engine::Log::Warning(std::string("Interface sprite sheet ") + kSheetPath +
+                         (read.status == engine::FileRead::Status::Missing ? " is missing" : " cannot be read: " + read.error) +
+                         ": shapes are drawn unsliced");
     return;
   }
-  const nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json parsed = nlohmann::json::parse(read.bytes, nullptr, false);
   if (!parsed.is_object()) {
     engine::Log::Warning(std::string("Interface sprite sheet ") + kSheetPath + " is not a JSON object: shapes are drawn unsliced");
     return;

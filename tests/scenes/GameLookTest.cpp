@@ -59,6 +59,13 @@ TEST_F(GameLook, TheTitleBarShowsTheTopicsTitleInItsAccentLegibly) {
   EXPECT_EQ(Title().color, Palette::kTextOnColour) << "white on a dark accent";
 }
 
+TEST_F(GameLook, TheTitleIsUpperCasedByTheRulesOfTheInterfaceLanguage) {
+  ASSERT_TRUE(engine::Localization::Get().SetLanguage("Turkish"));
+  GameData::windowTitle = "İskelet Sistemi";
+  Reload();
+  EXPECT_EQ(Title().text, "İSKELET SİSTEMİ") << "dotted capitals in Turkish, whatever the process locale";
+}
+
 TEST_F(GameLook, TheToFindCardSaysWhatToDoWhileItNamesNothing) {
   EXPECT_TRUE(Prompt().enabled());
   EXPECT_EQ(Prompt().text, Term("HelpStart")) << "before a game: choose a level, then play or study";

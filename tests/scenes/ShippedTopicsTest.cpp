@@ -153,10 +153,25 @@ TEST_P(ShippedTopic, EveryNamesFileNamesEveryElementOfTheDataFile) {
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedTopic, testing::ValuesIn(Cases()), CaseName);
 
-TEST(ShippedTopics, TheBuildAssemblesTheOrganAndBrainTopics) {
+// The six topics of the first content, each with enough sections at each level
+// for a game: at least 8 at the basic level and 15 at the advanced one.
+TEST(ShippedTopics, TheBuildAssemblesTheSixTopicsWithEnoughSectionsAtEachLevel) {
   const std::vector<std::string> shipped = ShippedTopics();
-  for (const char* topic : {"Respiratory_System", "Digestive_System", "Brain_Areas"}) {
-    EXPECT_NE(std::find(shipped.begin(), shipped.end(), topic), shipped.end()) << topic;
+  for (const char* topic :
+       {"Skeletal_System", "Digestive_System", "Respiratory_System", "Teeth", "Brain_Areas", "Human_Cells"}) {
+    SCOPED_TRACE(topic);
+    ASSERT_NE(std::find(shipped.begin(), shipped.end(), topic), shipped.end());
+    const std::string name = topic;
+    const nlohmann::json data = nlohmann::json::parse(ReadText(kContent / "resources/Game" / name / (name + "-Data.json")));
+    int basic = 0;
+    int advanced = 0;
+    for (const nlohmann::json& section : data) {
+      const std::string level = section.at("level").get<std::string>();
+      basic += level == "1" || level == "1+2" ? 1 : 0;
+      advanced += level == "2" || level == "1+2" ? 1 : 0;
+    }
+    EXPECT_GE(basic, 8);
+    EXPECT_GE(advanced, 15);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/testing/TestRuntime.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -37,6 +38,9 @@ TEST_F(StartSceneAssetsTest, ATopicsIconComesFromTheIconsFolderAndItsAccentFromI
   // Faults of the description: an accent that is no colour, a description that is no JSON.
   Write("topics/Neurons/topic.json", R"({"accent": "red"})");
   Write("topics/Skull_Bones/topic.json", "not json");
+  // A named pipe in a description's place: read without blocking, so the menu never hangs on it.
+  std::filesystem::create_directories(content.path() / "topics/Digestive_System");
+  ASSERT_EQ(mkfifo((content.path() / "topics/Digestive_System/topic.json").c_str(), 0600), 0);
   const auto assets = Load();
 
   ASSERT_NE(assets->TopicIcon(TEETH), nullptr);
@@ -50,6 +54,7 @@ TEST_F(StartSceneAssetsTest, ATopicsIconComesFromTheIconsFolderAndItsAccentFromI
   EXPECT_FALSE(assets->TopicAccent(NEURONS).has_value());
   EXPECT_EQ(assets->TopicIcon(SKULL_BONES), nullptr);
   EXPECT_FALSE(assets->TopicAccent(SKULL_BONES).has_value());
+  EXPECT_FALSE(assets->TopicAccent(DIGESTIVE_SYSTEM).has_value());
 
   const auto warnings = test.logs().Messages(engine::LogLevel::Warning);
   ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);

@@ -10,6 +10,7 @@
 #include "engine/services/Screen.h"
 #include "engine/testing/InputScript.h"
 #include "engine/testing/PngFiles.h"
+#include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TestRuntime.h"
 #include "engine/services/Application.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,7 @@ std::string ShippedTranslations() {
 class StartScene : public ::testing::Test {
  protected:
   StartScene() {
+    platform.SetLocale("en_US.UTF-8");  // percentages as an American desktop writes them
     LevelManager::levelChanged = false;
     topic.WriteResource("Localization/Languages", ShippedTranslations());
   }
@@ -136,6 +138,7 @@ class StartScene : public ::testing::Test {
   }
   static PlayerManager& Players() { return *GameObject::FindObjectOfType<PlayerManager>(); }
 
+  engine::ScopedEnvironment platform;
   FixtureTopic topic;
   std::unique_ptr<engine::TestRuntime> test =
       std::make_unique<engine::TestRuntime>(engine::TestRuntimeOptions{topic.contentDir()});
@@ -331,7 +334,7 @@ TEST_F(StartScene, ATopicWithContentOpensBehindTheOverlayAndTheMenuComesBackWith
   test->Step(2);
   EXPECT_EQ(engine::Prefs::Get().GetInt(MyConstants::PP_CURRENT_PLAYER_ID), player);
   EXPECT_EQ(TextOf("TopBar/Subtitle"), "Wähle ein Thema");
-  EXPECT_EQ(Entry(TEETH).percentageText->text, "50 %");
+  EXPECT_EQ(Entry(TEETH).percentageText->text, "50%") << "written as the platform writes it, the interface in German";
   StepUntil([] { return !LevelManager::ChangeUnderWay(); });
   EXPECT_EQ(test->logs().Count(engine::LogLevel::Exception), 0u)
       << ::testing::PrintToString(test->logs().Messages(engine::LogLevel::Exception));

@@ -5,6 +5,7 @@
 #include "catalogue/MyConstants.h"
 #include "engine/services/Localization.h"
 #include "engine/services/Prefs.h"
+#include "engine/testing/ScopedEnvironment.h"
 #include "engine/testing/TestRuntime.h"
 #include "players/ScoreManager.h"
 #include "shell/LevelManager.h"
@@ -49,6 +50,7 @@ LevelSelector_ItemViewPresenter& MakeEntry(GameObject& parent, GAME_IDs gameID, 
 class LevelSelectorItemTest : public ::testing::Test {
  protected:
   LevelSelectorItemTest() {
+    platform.SetLocale("en_US.UTF-8");  // percentages as an American desktop writes them
     LevelManager::levelChanged = false;
     engine::SceneManager& scenes = test.runtime().scenes();
     for (const char* topic : {"Skeletal_System_Girl", "Skeletal_System_Boy", "Circulatory_System"}) {
@@ -59,6 +61,8 @@ class LevelSelectorItemTest : public ::testing::Test {
     engine::Prefs::Get().SetInt(MyConstants::PP_CURRENT_PLAYER_ID, kPlayer);
   }
   ~LevelSelectorItemTest() override { LevelManager::levelChanged = false; }
+
+  engine::ScopedEnvironment platform;
 
   // Stores results as finished games do, in a scene of their own.
   void StoreScores(const std::function<void(ScoreManager&)>& store) {
@@ -134,16 +138,19 @@ TEST_F(LevelSelectorItemTest, FollowsAChangeOfTheCurrentPlayerWithinOnePhysicsSt
   EXPECT_EQ(entry.lastPlayer, kOtherPlayer);
 }
 
-TEST_F(LevelSelectorItemTest, ALanguageChangeWritesThePercentageTheWayItsCultureDoes) {
+TEST_F(LevelSelectorItemTest, ThePercentageIsWrittenThePlatformsWayWhateverTheInterfaceLanguage) {
   StoreScores(
       [](ScoreManager& scores) { scores.SaveScore(CIRCULATORY_SYSTEM, kPlayer, 1, 1.0f, 0.71f, 0.71f, "01:00"); });
-  engine::Localization::Get().SetLanguage("English");
-  LevelSelector_ItemViewPresenter& entry = LoadMenu(CIRCULATORY_SYSTEM);
-  EXPECT_EQ(entry.percentageText->text, "71%");
-  engine::Localization::Get().SetLanguage("Turkish");
-  EXPECT_EQ(entry.percentageText->text, "%71");
-  engine::Localization::Get().SetLanguage("German");
-  EXPECT_EQ(entry.percentageText->text, "71 %");
+  struct Case {
+    const char* locale;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"en_US.UTF-8", "71%"}, Case{"tr_TR.UTF-8", "%71"}, Case{"de_DE.UTF-8", "71 %"}}) {
+    engine::ScopedEnvironment environment;
+    environment.SetLocale(c.locale);
+    engine::Localization::Get().SetLanguage("English");
+    EXPECT_EQ(LoadMenu(CIRCULATORY_SYSTEM).percentageText->text, c.expected) << c.locale;
+  }
 }
 
 TEST_F(LevelSelectorItemTest, ChoosingAnEntryHandsOverTheTitleAndLoadsTheSceneOfTheGirlBoySettingAtThatMoment) {

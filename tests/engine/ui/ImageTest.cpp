@@ -223,10 +223,18 @@ TEST_F(ImageGeometryTest, SlicedCornersSampleTheSpritesCorners) {
   image.sprite = BorderedSprite();
   for (const UiVertex& v : ImageGeometry::Triangles(image)) {
     // The corner cut lies where the sprite's border ends: 8 of 40 pixels across, 4 of 20 up.
-    if (std::fabs(v.position.x - (-92.0f)) < 1e-3f) EXPECT_NEAR(v.uv.x, 0.2f, 1e-5f);
-    if (std::fabs(v.position.x - 92.0f) < 1e-3f) EXPECT_NEAR(v.uv.x, 0.8f, 1e-5f);
-    if (std::fabs(v.position.y - 46.0f) < 1e-3f) EXPECT_NEAR(v.uv.y, 0.8f, 1e-5f);
-    if (std::fabs(v.position.x - 100.0f) < 1e-3f) EXPECT_NEAR(v.uv.x, 1.0f, 1e-5f);
+    if (std::fabs(v.position.x - (-92.0f)) < 1e-3f) {
+      EXPECT_NEAR(v.uv.x, 0.2f, 1e-5f);
+    }
+    if (std::fabs(v.position.x - 92.0f) < 1e-3f) {
+      EXPECT_NEAR(v.uv.x, 0.8f, 1e-5f);
+    }
+    if (std::fabs(v.position.y - 46.0f) < 1e-3f) {
+      EXPECT_NEAR(v.uv.y, 0.8f, 1e-5f);
+    }
+    if (std::fabs(v.position.x - 100.0f) < 1e-3f) {
+      EXPECT_NEAR(v.uv.x, 1.0f, 1e-5f);
+    }
   }
 }
 
