@@ -125,9 +125,12 @@ std::pair<float, float> Outline::ReachBetween(float y0, float y1) const {
     most = std::max(most, m);
   };
   widen(y1);
-  // The hull's edges are straight: between two heights it reaches furthest at one of its corners.
+  // The hull is convex and its edges straight: between two heights each side reaches furthest at the
+  // ends or at one of its own corners, and a corner of the other side never reaches beyond it.
   for (const Vector2 corner : hull_) {
-    if (corner.y > y0 && corner.y < y1) widen(corner.y);
+    if (corner.y <= y0 || corner.y >= y1) continue;
+    least = std::min(least, corner.x);
+    most = std::max(most, corner.x);
   }
   return {least, most};
 }

@@ -127,6 +127,8 @@ class ColumnsPlanner {
         around_(line == StackLine::AroundPoints),
         points_(PointsInside(labels, field.bounds)),
         outline_(ShownPoints()) {
+    shownByHeight_ = ShownPoints();
+    std::sort(shownByHeight_.begin(), shownByHeight_.end(), [](Vector2 a, Vector2 b) { return a.y < b.y; });
     for (std::size_t i = 0; i < labels.size(); ++i) {
       if (!points_.shown[i]) continue;
       shownLow_ = std::min(shownLow_, points_.inside[i].x);
@@ -298,17 +300,21 @@ class ColumnsPlanner {
   std::pair<float, float> PointsReachBetween(float y0, float y1) const {
     float least = kInfinity;
     float most = -kInfinity;
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-      const Vector2 p = points_.inside[i];
-      if (!points_.shown[i] || p.y < y0 || p.y > y1) continue;
-      least = std::min(least, p.x);
-      most = std::max(most, p.x);
+    const auto first = std::lower_bound(shownByHeight_.begin(), shownByHeight_.end(), y0,
+                                        [](Vector2 p, float y) { return p.y < y; });
+    for (auto p = first; p != shownByHeight_.end() && p->y <= y1; ++p) {
+      least = std::min(least, p->x);
+      most = std::max(most, p->x);
     }
     return {least, most};
   }
 
   bool Fits(std::size_t label, const Column& column, float y) const {
-    const float line = LineAt(label, column, y);
+    return FitsAgainst(label, column, LineAt(label, column, y));
+  }
+
+  // Whether a pill of the column standing against `line` stays inside the bounds.
+  bool FitsAgainst(std::size_t label, const Column& column, float line) const {
     const float width = labels_[label].size.x;
     const float slack = field_.stackStep * 0.01f;
     return column.onLeft ? line - width >= field_.bounds.xMin() - slack : line + width <= field_.bounds.xMax() + slack;
@@ -324,9 +330,9 @@ class ColumnsPlanner {
     return {column.onLeft ? line - half : line + half, y};
   }
 
-  float LeaderCost(std::size_t label, const Column& column, float y) const {
+  float LeaderCost(std::size_t label, Vector2 start) const {
     const Vector2 point = points_.inside[label];
-    return (StartOf(label, column, y) - point).Magnitude() + kLevelWeight * std::fabs(y - point.y);
+    return (start - point).Magnitude() + kLevelWeight * std::fabs(start.y - point.y);
   }
 
   std::optional<std::vector<float>> Spread(const Column& column) const {
@@ -336,7 +342,8 @@ class ColumnsPlanner {
     return SpreadInOrder(extents, field_.bounds.yMin(), field_.bounds.yMax(), field_.gap, field_.stackStep,
                          [&](std::size_t item, float y) {
                            const std::size_t label = column.members[item];
-                           return Fits(label, column, y) ? LeaderCost(label, column, y) : kInfinity;
+                           const float line = LineAt(label, column, y);
+                           return FitsAgainst(label, column, line) ? LeaderCost(label, {line, y}) : kInfinity;
                          });
   }
 
@@ -472,7 +479,7 @@ class ColumnsPlanner {
         placed.centre = centre;
         // A label whose point lies beyond what shows points its leader that way.
         placed.leaderStart = points_.shown[i] ? StartOf(i, column, y) : geo::NearestPointOf(pill, labels_[i].point);
-        result.cost += LeaderCost(i, column, y) + kCoverWeight * Covered(pill);
+        result.cost += LeaderCost(i, StartOf(i, column, y)) + kCoverWeight * Covered(pill);
       }
     }
     return result;
@@ -498,6 +505,8 @@ class ColumnsPlanner {
   float shownLow_ = kInfinity;
   float shownHigh_ = -kInfinity;
   std::optional<Rect> visiblePicture_;
+  // The shown points from the lowest up, for the reach of the points between two heights.
+  std::vector<Vector2> shownByHeight_;
 };
 
 Vector2 Turned(Vector2 v) { return {v.y, v.x}; }
