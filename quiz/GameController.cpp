@@ -121,12 +121,16 @@ void GameController::ChooseBodyPicture() {
   if (!PictureFollowsThePlayer(gameID)) return;
   const bool boy = engine::Prefs::Get().GetInt(MyConstants::PP_FEMALE_ON) != 1;
   boyFront = boy && !frontImageSpriteBoy.empty();
+  ShowFrontPicture();
+  if (boyFront && gameID == CIRCULATORY_SYSTEM) {
+    PlaceAt(baseImage.Get(), kCirculatoryBoyPosition);
+    PlaceAt(baseImageShadow.Get(), kCirculatoryBoyPosition);
+  }
+}
+
+void GameController::ShowFrontPicture() {
   if (boyFront) {
     ShowPicture(frontImageSpriteBoy, "boy front");
-    if (gameID == CIRCULATORY_SYSTEM) {
-      PlaceAt(baseImage.Get(), kCirculatoryBoyPosition);
-      PlaceAt(baseImageShadow.Get(), kCirculatoryBoyPosition);
-    }
   } else {
     ShowPicture(frontImageSprite, "front");
   }

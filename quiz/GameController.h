@@ -98,6 +98,8 @@ class GameController : public engine::Component {
 
   // Set-up.
   void ChooseBodyPicture();
+  // The front picture the set-up chose: the boy's or the girl's.
+  void ShowFrontPicture();
   // Gives the picture (and its shadow) the sprite of `sprites` at avatarNr.
   void ShowPicture(const std::vector<std::shared_ptr<engine::Sprite>>& sprites, const char* which);
   // Logs a problem of the scene's content the first time it is met.

@@ -106,12 +106,10 @@ void GameController::TurnImage() {
   SetActive(image1.Get(), activeImage1);
   SetActive(image2.Get(), !activeImage1);
   // The front keeps the picture the set-up chose: a boy's front turns back into the boy's picture.
-  if (!activeImage1) {
-    ShowPicture(backImageSprite, "back");
-  } else if (boyFront) {
-    ShowPicture(frontImageSpriteBoy, "boy front");
+  if (activeImage1) {
+    ShowFrontPicture();
   } else {
-    ShowPicture(frontImageSprite, "front");
+    ShowPicture(backImageSprite, "back");
   }
   if (engine::Image* icon = imageFrontBack1.Get()) icon->sprite = activeImage1 ? playerBackSprite : playerFrontSprite;
 }

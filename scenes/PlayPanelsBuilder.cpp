@@ -1,5 +1,6 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "quiz/GameController.h"
 #include "quiz/GameOver_PanelViewPresenter.h"
@@ -159,17 +160,11 @@ void BuildStars(GameOver_PanelViewPresenter& presenter, GameObject& panel, float
   }
 }
 
-// The height of the game-over card: the results from the top, a gap, the three buttons from the bottom.
-constexpr float kResultsBottom = Layout::kGap + kMessageHeight + kStarsHeight + kFinalScoreHeight + kSliderHeight +
-                                 3.0f * Layout::kGap * 0.5f;
-constexpr float kButtonsHeight = Layout::kGap + 3.0f * kButtonHeight + 2.0f * kButtonGap;
-constexpr float kGameOverHeight = kResultsBottom + 1.5f * Layout::kGap + kButtonsHeight;
-
 // Over the panels' area from its top, the to-find card included, as tall as what it holds:
 // on a tall side panel the card does not stretch into an empty middle.
 void BuildGameOverPanel(PanelObjects& made, GameObject& side, GameController& controller) {
-  GameObject& panel =
-      InterfaceFactory::CardObject("GameOverPanel", side, Layout::Strip(0.0f, kGameOverHeight)).gameObject();
+  // Its height is known once the results are laid out (below).
+  GameObject& panel = InterfaceFactory::CardObject("GameOverPanel", side, Layout::Strip(0.0f, 0.0f)).gameObject();
   SceneTweens::FadeIn(panel, GameSceneNames::kShowGameOver);
   SceneTweens::SlideIn(panel, GameSceneNames::kShowGameOver, {0.0f, kGameOverSlide});
   auto& presenter = panel.AddComponent<GameOver_PanelViewPresenter>();
@@ -214,6 +209,12 @@ void BuildGameOverPanel(PanelObjects& made, GameObject& side, GameController& co
     if (self) self->SetActive(false);
     engine::TweenManager::Play(SceneTweens::kShowReviewBar);
   });
+
+  // As tall as the results from the top, a gap, and the three buttons from the bottom.
+  const float resultsBottom = top + kSliderHeight;
+  const float buttonsHeight = Layout::kGap + 3.0f * kButtonHeight + 2.0f * kButtonGap;
+  auto& card = static_cast<engine::RectTransform&>(panel.transform());
+  card.SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, resultsBottom + 1.5f * Layout::kGap + buttonsHeight);
 
   made.gameOverPanel = &presenter;
 }

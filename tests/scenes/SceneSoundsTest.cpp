@@ -46,7 +46,7 @@ TEST_F(SceneSoundsTest, EffectsWithAFilePlayAndMissingOnesStaySilentWithAWarning
   EXPECT_TRUE(test.logs().Contains(engine::LogLevel::Warning, "sounds/not_found.wav"));
 }
 
-// The nine effects the build synthesises, read as the mixer reads them: each a
+// The nine effects the build synthesises, read from their RIFF chunks: each a
 // 16-bit PCM WAV, short enough not to hold up the next tap, and never clipped.
 struct Pcm {
   int channels = 0;
